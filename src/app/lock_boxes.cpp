@@ -198,6 +198,8 @@ namespace {
 // change handler and the arrow stepped.
 bool arrowStep(Program& program, int16_t Index, double delta) {
     if (std::exchange(program.grading.stepRefused, false)) return false;
+    // The step spinner's arrow chose the step only: nothing of the stone changed.
+    if (Index == stone::SpinStep) return false;
     if (Index == 47) moveEntry(program, stone::Star, delta);
     if (Index == 48) {
         moveEntry(program, stone::LowerGirdleDepth, delta);

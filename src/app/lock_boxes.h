@@ -25,8 +25,8 @@ void UpDown_Event9(Program& program, int16_t Index);
 // The step size the step spinner stands at, in entry 0 and its box.
 void showStepSize(Program& program);
 // The down (10) and up (11) arrows: the star (47) or the lower half (48) by 5, then
-// the manual derivation, once for the press of the arrow. False when the press's step
-// was refused: nothing changed.
+// the manual derivation, once for the press of the arrow. False when nothing of the stone
+// changed: the press's step was refused, or it was the step spinner's.
 bool UpDown_Event10(Program& program, int16_t Index);
 bool UpDown_Event11(Program& program, int16_t Index);
 

@@ -3,6 +3,7 @@
 #include "app/parameter_boxes.h"
 
 #include "app/frmgrading.h"
+#include "app/lock_boxes.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
@@ -23,6 +24,7 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -92,6 +94,33 @@ bool unchanged(const std::string& held, const std::string& typed, bool word) {
     return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
 }
 
+// The name of box index's value in the grader's messages.
+std::string valueName(int16_t index, const ParamArray& P) {
+    const auto box = boxRange(index, P);
+    return box ? box->key : "This value";
+}
+
+// Why a value given to box index (typed, picked or, by `step`, stepped) would not stand once
+// its change is taken, in words for the grader; nothing when it stands. The closing steps of
+// every change work the spread and the estimated weight out again, and the change puts back
+// a value the others give (a millimetre value, a girdle mean, the pavilion depth, a
+// painting). A step stands where it goes at least as far as the step (a rule may take it
+// further).
+std::optional<std::string> notStanding(int16_t index, const ParamArray& P, const std::string& given,
+                                       const ManualEntryTrial& trial, double step = 0) {
+    const std::string follows = valueName(index, P) + " follows from the other values: " +
+                                (step == 0 ? "a value given to it would not stay" : "its arrow cannot move it") +
+                                ". Nothing was changed.";
+    if (index == stone::Spread || index == stone::EstimatedWeight) return follows;
+    constexpr double kSlack = 1e-9;
+    const double reached = vb::Val(trial.values.at(static_cast<std::size_t>(index))), target = vb::Val(given);
+    const bool stands = step > 0   ? reached >= target - kSlack
+                        : step < 0 ? reached <= target + kSlack
+                                   : std::fabs(reached - target) <= kSlack;
+    if (stands) return std::nullopt;
+    return follows;
+}
+
 // Every refusal of a value given to a box, in the words of the scan export's refusal.
 std::string refusal(ValueFrom from, const std::string& what) {
     const char* how = from == ValueFrom::Typed ? "typed" : from == ValueFrom::Picked ? "picked" : "stepped";
@@ -130,6 +159,32 @@ void showValueAgain(Program& program, int16_t index) {
         box.setSelStart(0);
         box.setSelLength(forms::characterCount(box.Text()));
     });
+}
+
+// A step typed into the step box (its number): one of the spinner's steps moves the spinner
+// there; any other is said and the step stays. Nothing of the stone changes either way.
+void takeTypedStep(Program& program, const std::string& number) {
+    auto& w = window(program);
+    auto& spinner = w.UpDown[stone::SpinStep];
+    if (number.empty()) return showValueAgain(program, stone::SpinStep);
+    const auto size = std::find_if(w.StepSizes.begin(), w.StepSizes.end(), [&](const std::string& s) {
+        return isPlainNumber(number) && vb::Val(s) == vb::Val(number);
+    });
+    if (size == w.StepSizes.end()) {
+        showValueAgain(program, stone::SpinStep);
+        std::string steps;
+        for (const std::string& s : w.StepSizes) steps += (steps.empty() ? "" : ", ") + s;
+        platform::MessageRequest message;
+        message.prompt = "The step is one of " + steps + ". The step stays " +
+                         program.input.StoneParams[stone::SpinStep] + ": nothing was changed.";
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    // The spinner's change shows the step in its own spelling and keeps it for the next start.
+    const int chosen = static_cast<int>(size - w.StepSizes.begin());
+    if (spinner.Value() != chosen) vb::step([&] { spinner.setValue(chosen); });
+    showStepSize(program);
 }
 
 // The fifteen values of a preset, in line order.
@@ -184,7 +239,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         if (!isPlainNumber(*value))
             return refused(file.string() + " holds \"" + *value + "\" as " + key + " (line " +
                            std::to_string(line + 1) + "), which is no number");
-        values[line] = vb::CStr(vb::CDbl(*value));
+        values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
     const ParamArray stone = withPreset(P, values);
     if (const auto leaving = firstValueLeavingRange(P, stone)) return refused(file.string() + " gives " + *leaving);
@@ -226,10 +281,19 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     const auto at = static_cast<std::size_t>(Index);
     const auto& units = program.input.ParamUnits;
     const std::string unit = at < units.size() ? units[at] : std::string();
-    return takeBoxValue(program, Index, typedNumber(window(program).TeBox[Index].Text(), unit), ValueFrom::Typed);
+    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unit);
+    // The step box chooses how far the arrows go: no value of the stone.
+    if (Index == stone::SpinStep) {
+        takeTypedStep(program, number);
+        return false;
+    }
+    return takeBoxValue(program, Index, number, ValueFrom::Typed);
 }
 
-bool takeBoxValue(Program& program, int16_t Index, const std::string& number, ValueFrom from) {
+bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {
+    // A value with more decimals than its entry keeps is taken with those: the next tile
+    // click would round the value graded.
+    const std::string number = inKeptDecimals(Index, given);
     auto& w = window(program);
     auto& input = program.input;
     const auto at = static_cast<std::size_t>(Index);
@@ -257,9 +321,12 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& number, Va
     vb::step([&] { box.setText(number); });
     std::optional<std::string> impossible;
     if (!stone::holdsWord(Index)) impossible = impossibleValue(from, Index, number, input.StoneParams);
-    if (!impossible && !stone::holdsWord(Index))
-        impossible = impossibleOutcome(from, Index, number, input.StoneParams,
-                                       manualEntryOutcome(program, Index, from == ValueFrom::Typed));
+    if (!impossible && !stone::holdsWord(Index)) {
+        const ManualEntryTrial trial = manualEntryOutcome(program, Index, from == ValueFrom::Typed);
+        impossible = impossibleOutcome(from, Index, number, input.StoneParams, trial);
+        // The step size is the arrows' own, no value of the stone.
+        if (!impossible && Index != stone::SpinStep) impossible = notStanding(Index, input.StoneParams, number, trial);
+    }
     if (impossible) {
         notTaken();
         platform::MessageRequest message;
@@ -293,20 +360,16 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& number, Va
 std::optional<std::string> refusedStep(Program& program, int16_t Index, double step) {
     const ParamArray& P = program.input.StoneParams;
     const std::string& held = P.at(static_cast<std::size_t>(Index));
-    const auto box = boxRange(Index, P);
-    const std::string name = box ? box->key : "This value";
+    const std::string name = valueName(Index, P);
     if (!isPlainNumber(held)) return name + " holds no number to step. Nothing was changed.";
-    const std::string follows = name + " follows from the other values: its arrow cannot move it. Nothing was changed.";
-    // The closing steps of every change work the spread and the estimated weight out again.
-    if (Index == stone::Spread || Index == stone::EstimatedWeight) return follows;
     const std::string stepped = vb::CStr(vb::Val(held) + step);
+    if (inKeptDecimals(Index, stepped) != stepped)
+        return name + " is kept with fewer decimals than a step of " + vb::CStr(std::fabs(step)) +
+               ": its arrow cannot move it. Nothing was changed.";
     if (auto why = impossibleValue(ValueFrom::Stepped, Index, stepped, P)) return why;
     const ManualEntryTrial trial = stepOutcome(program, Index, stepped);
     if (!trial.refusal.empty()) return trial.refusal;
-    // The value reached, at least as far as the step goes (a rule may take it further).
-    constexpr double kSlack = 1e-9;
-    const double reached = vb::Val(trial.values.at(static_cast<std::size_t>(Index))), target = vb::Val(stepped);
-    if (step > 0 ? reached < target - kSlack : reached > target + kSlack) return follows;
+    if (auto why = notStanding(Index, P, stepped, trial, step)) return why;
     return impossibleOutcome(ValueFrom::Stepped, Index, stepped, P, trial);
 }
 

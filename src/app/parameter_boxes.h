@@ -29,10 +29,12 @@ enum class ValueFrom { Typed, Picked, Stepped };
 // change nothing either, and are said, in the export check's words, naming the value.
 // Otherwise the value is taken as the grader's own: manual entry ticked, the manual change
 // run (its rules, the derivation, the grading). A typed value goes past the total-depth
-// lock for its own change; a picked one keeps every held value. True when it was taken.
-bool takeBoxValue(Program& program, int16_t Index, const std::string& number, ValueFrom from);
+// lock for its own change; a picked one keeps every held value. A value with more decimals
+// than its entry keeps is taken with those (inKeptDecimals). True when it was taken.
+bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from);
 // Why an arrow's step of parameter Index by `step` cannot be taken, in words for the grader:
-// the entry holds no number, the value stepped or a value its change derives would leave its
+// the entry holds no number, the step is finer than the decimals the value is kept with,
+// the value stepped or a value its change derives would leave its
 // range (as for a typed value), or the change would not keep the value moved at least by the
 // step (a value the others give, such as a millimetre value or a girdle mean). Nothing when
 // it can be taken. Tried without effect.

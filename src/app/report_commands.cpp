@@ -24,6 +24,7 @@
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/shown_stone.h"
+#include "input/stone_params.h"
 #include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
@@ -37,6 +38,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_record.h"
 #include "reports/operator_message.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
@@ -343,6 +345,11 @@ void refreshReportRecords(Program& program) {
     mainWindow(program).cmdsd[7].setEnabled(true);
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
     CheckSymBorder(program, 0);
+    // An actual record of the stone shown says what its border buttons say, checked again
+    // since it was written (the border viewer's commands) or not; one kept as loaded beside
+    // a recut proposal keeps the loaded stone's.
+    const auto& in = program.input;
+    if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams)) storeActualBorderLines(program, true);
     SetDBData(program, "YK08_RECUT", "RCT_");
     SetDBextr(program);
     SaveFacetDat(program);

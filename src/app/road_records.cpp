@@ -18,6 +18,7 @@
 #include "vb/step.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,15 +50,17 @@ private:
     std::function<void()> beforeWait_;
 };
 
-// Puts the program's dialogs and its step before a wait for the grader back when the road
-// ends, however it ends.
+// Puts the program's dialogs, its step before a wait for the grader and its step after a
+// grader's step back when the road ends, however it ends.
 struct DialogsInUse {
     Program& program;
     platform::Dialogs& before;
     std::function<void()> beforeWait;
+    std::function<void()> afterStep;
     ~DialogsInUse() {
         program.useDialogs(before);
         program.forms.setBeforeGraderWait(std::move(beforeWait));
+        program.forms.setKeepGraderStep(std::move(afterStep));
     }
 };
 
@@ -116,6 +119,35 @@ void tellWhatWasNotRead(Program& program) {
     vb::step([&] { program.dialogs().msgBox(message); });
 }
 
+// The records of one batch of a road: the stone shown and the User Information that no
+// road stored yet, where the batch records; then the batch kept, or the grader told why not.
+void endBatch(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
+    // The records the file did not take are kept and written first by the batch; where
+    // they could not be kept, a batch that records while the stone shown is not stored
+    // records it whole, with the User Information typed meanwhile.
+    auto& app = program.app;
+    const bool storeWhole = !app.refusedRecordsKept && app.recordsRefused.empty() && writes.holdsChanges();
+    if (storeWhole && !app.shownNotStored.empty() && !app.wholeStoneWritten) {
+        vb::step([&] { storeShownStone(program); });
+        app.wholeStoneWritten = true;
+    }
+    if (storeWhole && app.userInformationNotStored && !app.userInformationWritten) writeUserData(program);
+    keep(program, writes, file);
+    tellWhatWasNotRead(program);
+    reportDamagedDatabases(program.engines.databases());
+}
+
+// A batch begun for the writes that follow.
+void beginBatch(Program& program, std::optional<db::WriteBatch>& writes, const std::filesystem::path& file) {
+    platform::forgetRefusedFiles();
+    writes.emplace(file, db::WriteBatch::Lock::AtFirstWrite);
+    // The records earlier roads could not store reached the file as this one began.
+    if (writes->storedKept()) storedAgain(program);
+    program.app.wholeStoneWritten = false;
+    program.app.userInformationWritten = false;
+    program.app.recordsRefused.clear();
+}
+
 }  // namespace
 
 void keepRoadRecords(Program& program, const std::function<void()>& road) {
@@ -126,48 +158,38 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch: as it is.
     if (db::WriteBatch::lentFor(file)) return road();
-    platform::forgetRefusedFiles();
-    db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
-    // The records earlier roads could not store reached the file as this one began.
-    if (writes.storedKept()) storedAgain(program);
-    program.app.wholeStoneWritten = false;
-    program.app.userInformationWritten = false;
-    program.app.recordsRefused.clear();
+    std::optional<db::WriteBatch> writes;
+    beginBatch(program, writes, file);
     {
         // While the grader is waited for, the batch lets go of the file and the settings the
         // road changed are written: a choice made in a window the road waits on (the optical
         // symmetry's background, say) is kept when the grader makes it, not when the window
-        // closes.
+        // closes. So is what each step the grader takes there writes (a value picked in a
+        // list the window keeps open): its batch is kept as the step ends, and a new one
+        // takes what follows, so no other program waits for the window to close.
         const auto beforeWait = [&program, &writes] {
-            writes.letGo();
+            writes->letGo();
             program.settings.writeHeld();
         };
+        const auto afterStep = [&program, &writes, &file] {
+            endBatch(program, *writes, file);
+            beginBatch(program, writes, file);
+        };
         DialogsLettingGo lettingGo(program.dialogs(), beforeWait);
-        DialogsInUse restore{program, program.dialogs(), program.forms.setBeforeGraderWait(beforeWait)};
+        DialogsInUse restore{program, program.dialogs(), program.forms.setBeforeGraderWait(beforeWait),
+                             program.forms.setKeepGraderStep(afterStep)};
         program.useDialogs(lettingGo);
         try {
             road();
         } catch (...) {
             program.useDialogs(restore.before);
-            keep(program, writes, file);
+            keep(program, *writes, file);
             tellWhatWasNotRead(program);
             reportDamagedDatabases(program.engines.databases());
             throw;
         }
-        // The records the file did not take are kept and written first by the batch; where
-        // they could not be kept, a road that records while the stone shown is not stored
-        // records it whole, with the User Information typed meanwhile.
-        auto& app = program.app;
-        const bool storeWhole = !app.refusedRecordsKept && app.recordsRefused.empty() && writes.holdsChanges();
-        if (storeWhole && !app.shownNotStored.empty() && !app.wholeStoneWritten) {
-            vb::step([&] { storeShownStone(program); });
-            app.wholeStoneWritten = true;
-        }
-        if (storeWhole && app.userInformationNotStored && !app.userInformationWritten) writeUserData(program);
     }
-    keep(program, writes, file);
-    tellWhatWasNotRead(program);
-    reportDamagedDatabases(program.engines.databases());
+    endBatch(program, *writes, file);
 }
 
 }  // namespace facetrix

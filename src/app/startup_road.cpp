@@ -50,8 +50,8 @@
 #include "program.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
-#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_record.h"
 #include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
@@ -167,13 +167,10 @@ void brilliantRoad(Program& program) {
         // The actual record keeps the stone as loaded, written above with its grades: a
         // proposal goes into the recut record alone, which the refresh writes. The
         // symmetry border button's caption is taken as the refresh's check left it, as
-        // the road without a proposal stores it.
+        // the road without a proposal stores it, and the recut record is marked against it
+        // as "Refresh Reports" marks it.
         refreshOpenedStoneReports(program, !proposalShown);
-        if (proposalShown)
-            step([&] {
-                reportConnection(program).execute("UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE_SYM = ?",
-                                                  {program.grading.panel[panelRow::SymmetryBorder]});
-            });
+        if (proposalShown) storeActualBorderLines(program, false);
     }
 }
 

@@ -7,9 +7,11 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
+#include "common/report_presentation.h"
 #include "forms/forms.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -45,6 +47,12 @@ public:
 private:
     bool& flag_;
 };
+
+// The records and the report of the stone shown say what its check now says, as the
+// button does.
+void recordCheckedBorder(Program& program) {
+    if (program.input.StoneLoaded) program.app.reportPresentation->refresh();
+}
 
 }  // namespace
 
@@ -189,6 +197,7 @@ void FrmLimit::Command1_Click() {
     refreshingLabel.setVisible(false);
     Refresh();
     app.OptExtensiveBorderline = std::string(1, '0');
+    recordCheckedBorder(program_);
 }
 
 void FrmLimit::BtnSetLimit_Click() {
@@ -200,6 +209,7 @@ void FrmLimit::BtnSetLimit_Click() {
         program_.common.SettingsApi.RegMakeKey(name, ssGrid.TextMatrix(i, 1), HKEY_CURRENT_USER, key);
     }
     LimitGridLayout::CheckCutBorder(program_, -1);
+    recordCheckedBorder(program_);
 }
 
 void FrmLimit::hk1_Click() {

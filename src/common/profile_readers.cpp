@@ -64,6 +64,10 @@ std::string ReadNumericalParameter(const Program& program, const std::string& ke
     return ReadNumericalParameter(program.folder.path(), key);
 }
 
+std::string ReadNumericalParameter(const platform::ParsedProfile* reading, const std::string& key) {
+    return readThroughBuffer("NumericalParameters", key, "", reading, nullptr);
+}
+
 std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file) {
     return readThroughBuffer(section, key, "", file, &zeroText());
 }

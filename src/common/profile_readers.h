@@ -28,6 +28,8 @@ namespace xProfileString {
 // Missing key, missing file or empty value: 255 NUL characters.
 std::string ReadNumericalParameter(const std::filesystem::path& programFolder, const std::string& key);
 std::string ReadNumericalParameter(const Program& program, const std::string& key);
+// The same from an export already read (platform::profileOfText); none reads as a missing file.
+std::string ReadNumericalParameter(const platform::ParsedProfile* reading, const std::string& key);
 
 // A key of any INI-style file. Missing key, missing file or empty value: "0".
 std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file);

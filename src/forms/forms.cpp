@@ -35,14 +35,19 @@ void Forms::runUserRoad(const std::function<void()>& action) {
     } inside(roadDepth_);
     if (roadDepth_ == 1 && keeper_) return keeper_(action);
     if (roadDepth_ == 1) return action();
-    // A step inside a road's wait for the grader: the road waits again after it.
+    // A step inside a road's wait for the grader: what it wrote is kept, and the road waits
+    // again after it.
+    const auto stepEnded = [this] {
+        if (keepGraderStep_) keepGraderStep_();
+        beforeGraderWait();
+    };
     try {
         action();
     } catch (...) {
-        beforeGraderWait();
+        stepEnded();
         throw;
     }
-    beforeGraderWait();
+    stepEnded();
 }
 
 void Forms::runTimerRoad(const std::function<void()>& action) {

@@ -94,9 +94,10 @@ public:
     // A user's action (a click, a key, a menu entry, a timer's tick, closing a window) is
     // one road of the program: the keeper the program puts in place runs it (and keeps
     // what it writes as one whole). An action started inside another one (in a modal
-    // window, a message box) runs plainly, as part of the outer one, which then waits for
-    // the grader again: what it holds is let go once more (beforeGraderWait), so each of
-    // the grader's steps in a window the road waits on is kept as it is taken.
+    // window, a message box) runs plainly, as part of the outer one, which keeps what the
+    // step wrote (keepGraderStep) and then waits for the grader again: what it holds is let
+    // go once more (beforeGraderWait), so each of the grader's steps in a window the road
+    // waits on is kept as it is taken.
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);
@@ -112,6 +113,12 @@ public:
     }
     void beforeGraderWait() const {
         if (beforeGraderWait_) beforeGraderWait_();
+    }
+    // A step the grader took in a window the road waits on has ended: what it wrote is kept
+    // now, as a road's records are at its end, not when the window closes (set by the
+    // road's keeper; none outside a road). Returns the step that was in place.
+    std::function<void()> setKeepGraderStep(std::function<void()> step) {
+        return std::exchange(keepGraderStep_, std::move(step));
     }
     // Repaints the window now outside a user's road; inside one, the loop repaints what
     // changed once the road returns to it: one repaint per road, not one per change.
@@ -160,6 +167,7 @@ private:
     Form* active_ = nullptr;
     RoadKeeper keeper_;
     std::function<void()> beforeGraderWait_;
+    std::function<void()> keepGraderStep_;
     int roadDepth_ = 0;
     int busyHolds_ = 0;
     bool timerRoad_ = false;

@@ -117,7 +117,12 @@ void facetWareGirdle(Stone& st) {
         const double crown = FormatCrown(st.at(stone::CrownAngle), lab::GIA);
         c = geometry::crownHeight(xPublicVar::RoundOff(st.at(stone::Table), 0), crown);
     });
-    step([&] { t = xPublicVar::RoundOff(st.at(stone::TotalDepth), 1); });
+    // Read from a copy: the rounding leaves its three-decimal form in what it reads, and the
+    // total depth keeps the form every change leaves it in ("61.49", not "61.490").
+    step([&] {
+        std::string totalDepth = st.at(stone::TotalDepth);
+        t = xPublicVar::RoundOff(totalDepth, 1);
+    });
     step([&] { g = rounded(t - p - c, 2); });
     step([&] {
         s = rounded(2 * g, 0) / 2;

@@ -155,7 +155,9 @@ double manualDerivation(Stone& st, ManualChange change) {
     std::optional<double> heldTotalDepth;
     vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
     input.ScanValuesMode = false;
-    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
+    // The paintings an edit grades are 0, and so is their sum, which the window shows beside them.
+    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting,
+                  stone::PaintingSum})
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
@@ -188,6 +190,11 @@ double manualDerivation(Stone& st, ManualChange change) {
             break;
         case stone::Diameter:
             diameterTyped(st);
+            break;
+        case stone::DiameterMax:
+            // The largest diameter's own rule, at once: one above the stone's own is refused
+            // now, not put back by the next tile.
+            largestDiameterChanged(st);
             break;
         default:
             break;

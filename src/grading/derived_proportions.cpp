@@ -4,13 +4,17 @@
 
 #include "common/division.h"
 #include "common/grading_state.h"
+#include "common/leading_number.h"
 #include "grading/change_rules.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace facetrix::change {
 
@@ -58,22 +62,51 @@ void depthMillimetres(Stone& st, bool totalDepth) {
     vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
 }
 
+// The decimals the derivation after a data change brings an entry to; none where it leaves
+// the entry's decimals as they are.
+std::optional<int> keptDecimals(int index) {
+    switch (index) {
+        case stone::Diameter:
+            return 3;
+        case stone::Table:
+        case stone::PavilionAngle:
+        case stone::CrownAngle:
+        case stone::GirdleBezel:
+        case stone::GirdleNarrowMin:
+        case stone::GirdleNarrowMax:
+        case stone::TotalDepth:
+        case stone::Culet:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+void reformatKept(Stone& st, int i) { reformat(st, i, *keptDecimals(i) == 3 ? "0.000" : "0.00"); }
+
+// The derivation's last part, one for every change: the table, the total depth and the
+// angles to two decimals, the millimetres from the percentages and the diameter, and the
+// girdles, the culet and the diameter in the decimals they are kept with. Both change
+// procedures end with it, so the next tile click finds every entry as it leaves it (the
+// manual change kept a typed "41" and girdle millimetres of "0.21" that the next click
+// rewrote as "41.00" and "0.210").
+void keptForms(Stone& st, bool totalDepthMm) {
+    for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), *keptDecimals(i))); });
+    depthMillimetres(st, totalDepthMm);
+    for (int target : kGirdleMm)
+        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
+    reformatKept(st, 12);
+    culetMillimetres(st);
+    for (int i : {28, 26, 1, 33}) reformatKept(st, i);
+}
+
 }  // namespace
 
 void deriveAfterData(Stone& st) {
     vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(rounded(st.value(stone::TotalDepthMm), 3)); });
-    for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), 2)); });
     // After an edit the total depth in mm follows its percentage and the diameter, as the
     // other millimetres do; the values as loaded and a recut's keep theirs.
-    depthMillimetres(st, !st.program.input.ScanValuesMode && !st.program.input.FacetWareValuesSet);
-    for (int target : kGirdleMm)
-        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
-    reformat(st, 12, "0.00");
-    culetMillimetres(st);
-    reformat(st, 28, "0.00");
-    reformat(st, 26, "0.00");
-    reformat(st, 1, "0.000");
-    reformat(st, 33, "0.00");
+    keptForms(st, !st.program.input.ScanValuesMode && !st.program.input.FacetWareValuesSet);
     chooseWorkTotalDepth(st);
 }
 
@@ -92,20 +125,27 @@ void deriveAfterManual(Stone& st) {
     // The girdle at the bezel position as the derivation after any other change shows it,
     // with two decimals, before the total depth is summed from it: the next tile or command
     // keeps it (2.825 would be graded, then shown as 2.83).
-    reformat(st, stone::GirdleBezel, "0.00");
+    reformatKept(st, stone::GirdleBezel);
     vb::step([&] {
         st.at(stone::TotalDepth) = plain(
             rounded(st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel), 2));
     });
     // The total depth in mm follows its percentage and the diameter as the other depths'
     // do, not left at the millimetres of the stone before the change.
-    depthMillimetres(st, true);
-    for (int target : kGirdleMm)
-        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
-    // The culet in mm as the derivation after any other change shows it, with two decimals:
-    // the next tile or command keeps it (0.013 would be graded, then shown as 0.01).
-    culetMillimetres(st);
+    keptForms(st, true);
     chooseWorkTotalDepth(st);
 }
 
 }  // namespace facetrix::change
+
+namespace facetrix {
+
+std::string inKeptDecimals(int index, const std::string& number) {
+    const auto decimals = change::keptDecimals(index);
+    if (!decimals || !isPlainNumber(number)) return number;
+    const double value = vb::Val(number);
+    const double kept = change::rounded(value, *decimals);
+    return kept == value ? number : change::plain(kept);
+}
+
+}  // namespace facetrix

@@ -27,6 +27,11 @@ void valueChangeTaken(Program& program, int index);
 // under a lock keeps the value it showed; or a whole set (a preset, a measurement file),
 // which sets the locked values itself.
 enum class ManualChange { OneValue, GivenValue, WholeSet };
+// The value given to entry `index` (a number's text) with the decimals every change after a
+// manual one keeps it with: the mean diameter with three, the table, the angles, the bezel
+// girdle and the narrow girdle's extremes, the total depth and the culet with two. A value
+// with no more decimals, or of another entry, is given back as it is.
+std::string inKeptDecimals(int index, const std::string& number);
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
 void Update_Manual(Program& program, ManualChange change);
 // What the value standing in parameter box `index` would make of the stone when taken,

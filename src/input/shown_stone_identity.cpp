@@ -4,6 +4,7 @@
 
 #include "common/profile_readers.h"
 #include "input/input_state.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/plain_file.h"
@@ -74,6 +75,20 @@ std::string workingExportStoneId(const Program& program) {
     const std::string id =
         xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", platform::profileOfText(*now.bytes).get());
     return id == "0" ? std::string() : id;
+}
+
+std::string shownStoneFileId(Program& program, StoneIdReader reader) {
+    if (!stoneHasScanExport(program.input)) return StoneKeyValues(program)("Stone_ID");
+    const bool mainReader = reader == StoneIdReader::MainWindow;
+    const auto& shown = program.input.ShownIdentity;
+    if (shown.road == StoneRoad::None) {
+        // No stone taken yet: the export as it stands is the one being loaded.
+        return mainReader ? StoneKeyValues(program)("Stone_ID")
+                          : xProfileString::ReadNumericalParameter(program, "Stone_ID");
+    }
+    const auto loaded = shownStoneExport(program);
+    return mainReader ? GetString("NumericalParameters", "Stone_ID", loaded.get())
+                      : xProfileString::ReadNumericalParameter(loaded.get(), "Stone_ID");
 }
 
 std::string exportChangeText(const Program& program) {

@@ -66,5 +66,12 @@ std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& p
 // A stone is being loaded from the working export: its grading reads the export as it stands
 // until the stone is taken (takeShownStone).
 void forgetShownExport(Program& program);
+// Which window's reader takes the stone id: the main window's (and the print's) gives "-" for
+// a missing key, the report window's export the untouched buffer.
+enum class StoneIdReader { MainWindow, ReportWindow };
+// The stone id that names a printed or exported file of the stone shown: its Stone_ID in the
+// working export as the stone was loaded with it, never in one the scanner wrote since; for
+// a stone opened from a stone file, the file's own id.
+std::string shownStoneFileId(Program& program, StoneIdReader reader);
 
 }  // namespace facetrix

@@ -122,6 +122,20 @@ void recordEditedFields(Program& program) {
     }
 }
 
+void storeActualBorderLines(Program& program, bool cut) {
+    const auto& panel = program.grading.panel;
+    vb::step([&] {
+        if (cut)
+            reportConnection(program).execute(
+                "UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE = ?, ACT_GIA_BORDER_LINE_SYM = ?",
+                {panel[panelRow::CutBorder], panel[panelRow::SymmetryBorder]});
+        else
+            reportConnection(program).execute("UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE_SYM = ?",
+                                              {panel[panelRow::SymmetryBorder]});
+    });
+    markRecutRecord(program);
+}
+
 void markRecutRecord(Program& program) {
     auto& con = program.common.ReportConnection;
     auto& marked = program.recordWriters.RecutMarked;

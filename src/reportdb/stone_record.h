@@ -68,4 +68,9 @@ void recordEditedFields(Program& program);
 // the actual value is its own again.
 void markRecutRecord(Program& program);
 
+// Writes the border buttons' captions into the actual record (the cut border's too when
+// `cut`), checked again since the record was written, and marks the recut record against
+// it, as a rewrite of either record would.
+void storeActualBorderLines(Program& program, bool cut);
+
 }  // namespace facetrix

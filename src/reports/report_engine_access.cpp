@@ -2,9 +2,8 @@
 
 #include "reports/report_engine_access.h"
 
-#include "common/profile_readers.h"
 #include "forms/forms.h"
-#include "input/stone_entries.h"
+#include "input/shown_stone_identity.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reports/operator_message.h"
@@ -22,8 +21,8 @@ reports::ReportEngine& reportEngine(Program& program) {
             if (!state.renderer && state.rendererOnDemand) state.renderer = state.rendererOnDemand();
             return state.renderer;
         };
-        // The id of the stone the main window shows: its export's, or a stone file's own.
-        context.stoneId = [&program] { return StoneKeyValues(program)("Stone_ID"); };
+        // The id of the stone shown, never of an export the scanner wrote since.
+        context.stoneId = [&program] { return shownStoneFileId(program, StoneIdReader::MainWindow); };
         context.tell = [&program](const std::string& text) { tellAboutPrint(program, text); };
         context.beforeDialog = [&program] { program.forms.beforeGraderWait(); };
         state.ReportEngine = std::make_unique<reports::ReportEngine>(std::move(context));

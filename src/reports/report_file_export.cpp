@@ -2,9 +2,7 @@
 
 #include "reports/report_file_export.h"
 
-#include "common/profile_readers.h"
-#include "input/input_state.h"
-#include "input/stone_entries.h"
+#include "input/shown_stone_identity.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/leftover_files.h"
@@ -120,10 +118,9 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     }
     reopenCurrent(program, true);
 
-    // The id of the stone shown: its export's, or a stone file's own.
-    const std::string stoneId = display == Display::Main || !stoneHasScanExport(program.input)
-                                    ? StoneKeyValues(program)("Stone_ID")
-                                    : xProfileString::ReadNumericalParameter(program, "Stone_ID");
+    // The id of the stone shown, never of an export the scanner wrote since.
+    const std::string stoneId =
+        shownStoneFileId(program, display == Display::Main ? StoneIdReader::MainWindow : StoneIdReader::ReportWindow);
     if (!plainFileName(stoneId) || stoneId.find('\0') != std::string::npos) {
         tellOperator(program, "The stone id \"" + std::string(stoneId.c_str()) +
                                   "\" cannot name a file: the report was not exported.");
@@ -145,11 +142,16 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     std::string folder = target.folder;
     std::optional<std::filesystem::path> written;
     const auto failure = vb::firstFailureEnds([&] {
+        // A folder field naming an existing folder without its closing "/" means that folder:
+        // the file goes into it, not beside it under a name run together with the folder's.
+        if (std::error_code ec; !folder.empty() && folder.back() != '/' && std::filesystem::is_directory(folder, ec))
+            folder += '/';
         if (vb::Val(target.flag) == 1) {
             folder += stoneId + "/";
             std::filesystem::create_directories(folder);
         }
-        // The folder field is a plain prefix: "D:/Exports" gives "D:/ExportsA12.pdf".
+        // Else the folder field is a plain prefix: "D:/Exports" gives "D:/ExportsA12.pdf" while
+        // there is no folder "D:/Exports".
         const std::filesystem::path prefix(folder + stoneId);
         const auto file =
             reports::firstFreeFileName(prefix.parent_path(), prefix.filename().string(), format->extension);

@@ -78,7 +78,9 @@ TEST(PressAgain, ACommandPressedAgainWithNothingChangedChangesNothing) {
 
 // A value typed and taken with Enter, the focus left in its box: the first press of a tile,
 // its caption or MANUAL ENTRY (twice, back to its tick) takes the typed value's change no
-// second time and changes no value.
+// second time and changes no entry, not even its spelling, so nothing stored changes. (The
+// typed value's change left "41", "6.4", girdle millimetres of "0.21" and a total depth of
+// "61.490" that the press rewrote as "41.00", "6.400", "0.210" and "61.49".)
 TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
     const Press presses[] = {
         {"a laboratory tile", [](frmgrading& w) { w.TbPic[0].Click(); }},
@@ -95,11 +97,8 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
     };
     // 54.343 is kept as 54.34: the weight estimated from 54.343 (0.9984 ct) is not the kept
     // stone's (0.9974 ct).
-    const Case cases[] = {{stone::Table, "57"},
-                          {stone::Table, "54.343"},
-                          {stone::Star, "52"},
-                          {stone::PavilionAngle, "41"},
-                          {stone::CrownAngle, "34"}};
+    const Case cases[] = {{stone::Table, "57"},         {stone::Table, "54.343"},  {stone::Star, "52"},
+                          {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}, {stone::Diameter, "6.4"}};
     for (const Press& p : presses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
@@ -111,10 +110,11 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
             box.userEdit(c.typed, 0);
             w.keyDown(&box, 13, 0);
             const ParamArray typed = t.program.input.StoneParams;
+            const auto shown = boxes(w);
             p.press(w);
             const ParamArray& P = t.program.input.StoneParams;
-            for (std::size_t i = 0; i < P.size(); ++i)
-                EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
+            for (std::size_t i = 0; i < P.size(); ++i) EXPECT_EQ(P[i], typed[i]) << "entry " << i;
+            EXPECT_EQ(boxes(w), shown);
         }
 }
 

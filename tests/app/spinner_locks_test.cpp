@@ -49,8 +49,8 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
     // before the step. The pavilion depth keeps 43.07 unless the pavilion is stepped; then
     // it follows the angle, less the 0.20 % culet's share 0.10. Under the total-depth lock
     // the total depth keeps 61.49 and the girdle (or, when the girdle was stepped, the crown
-    // height or else the pavilion) takes up what the parts' sum moved; the total depth ends
-    // in the three-decimal form the FacetWare girdle leaves it in.
+    // height or else the pavilion) takes up what the parts' sum moved. Each entry ends in the
+    // form the next change keeps it in: the total depth and the angles with two decimals.
     struct Case {
         const char* what;
         Locks locks;
@@ -65,32 +65,32 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::Table, true},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.6"},
+         {{stone::CrownAngle, "34.60"},
           {stone::CrownHeight, "15.07"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.35"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // Downward the height falls to 14.96 and the girdle thickens by the 0.06 it left.
         {"crown angle down, table and depth held",
          {stone::Table, true},
          stone::CrownAngle,
          false,
-         {{stone::CrownAngle, "34.4"},
+         {{stone::CrownAngle, "34.40"},
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.46"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // Depth and height held: the table follows the angle, 56.4545 rounded through its
         // three-decimal text 56.455; the girdle and the total depth stay.
         {"crown angle up, depth held",
          {stone::CrownHeight, true},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.6"},
+         {{stone::CrownAngle, "34.60"},
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
           {stone::GirdleBezel, "3.40"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // Table held, depth free, upward: the height of 34.6 (15.07) stored, then the girdle
         // gives the 0.05 the depth sum grew by (61.49 to 61.54) and the height rises by it
         // once more, to 15.12, the angle following from it (34.67).
@@ -102,32 +102,32 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "15.12"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.35"},
-          {stone::TotalDepth, "61.540"}}},
+          {stone::TotalDepth, "61.54"}}},
         // Downward the total depth follows the height of the new angle; the girdle stays.
         {"crown angle down, table held",
          {stone::Table, false},
          stone::CrownAngle,
          false,
-         {{stone::CrownAngle, "34.4"},
+         {{stone::CrownAngle, "34.40"},
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.40"},
-          {stone::TotalDepth, "61.430"}}},
+          {stone::TotalDepth, "61.43"}}},
         // The crown height held alone: the angle takes the step and the table follows the two.
         {"crown angle up, crown height held",
          {stone::CrownHeight, false},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.6"},
+         {{stone::CrownAngle, "34.60"},
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
           {stone::GirdleBezel, "3.40"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         {"crown angle down, crown height held",
          {stone::CrownHeight, false},
          stone::CrownAngle,
          false,
-         {{stone::CrownAngle, "34.4"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.13"}}},
+         {{stone::CrownAngle, "34.40"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.13"}}},
         // A table step moves the table; the crown angle held, the height follows it (21.8 x
         // tan 34.5 = 14.98) and, the depth held, the girdle gives the 0.04 the sum lost;
         // otherwise the angle follows the height (arc(15.02 / 21.9) = 34.43).
@@ -139,7 +139,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "14.98"},
           {stone::CrownAngle, "34.50"},
           {stone::GirdleBezel, "3.44"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         {"table down, crown height held",
          {stone::CrownHeight, false},
          stone::Table,
@@ -156,7 +156,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownAngle, "34.50"},
           {stone::Table, "56"},
           {stone::GirdleBezel, "3.30"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // Without the crown-angle lock the angle follows the height, whatever else is held.
         {"crown height down, table and depth held",
          {stone::Table, true},
@@ -166,22 +166,22 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownAngle, "34.31"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.50"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // The pavilion angle takes the step; its depth follows it (43.31 less the 0.10 of the
         // culet), and the total depth with it, or, held, the girdle gives the 0.14.
         {"pavilion angle up, table held",
          {stone::Table, false},
          stone::PavilionAngle,
          true,
-         {{stone::PavilionAngle, "40.9"}, {stone::PavilionDepth, "43.21"}, {stone::TotalDepth, "61.630"}}},
+         {{stone::PavilionAngle, "40.90"}, {stone::PavilionDepth, "43.21"}, {stone::TotalDepth, "61.63"}}},
         {"pavilion angle up, table and depth held",
          {stone::Table, true},
          stone::PavilionAngle,
          true,
-         {{stone::PavilionAngle, "40.9"},
+         {{stone::PavilionAngle, "40.90"},
           {stone::PavilionDepth, "43.21"},
           {stone::GirdleBezel, "3.26"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // A step of a value outside the depth's sum keeps the held depth all the same.
         {"star up, depth held",
          {stone::CrownHeight, true},
@@ -190,14 +190,14 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::Star, "50.2"},
           {stone::PavilionDepth, "43.07"},
           {stone::GirdleBezel, "3.40"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         // A diameter step moves the mean; the largest and smallest move with it, keeping the
         // stone's out-of-round.
         {"diameter down, table held",
          {stone::Table, false},
          stone::Diameter,
          false,
-         {{stone::Diameter, "6.35"}, {stone::DiameterMax, "6.36"}, {stone::DiameterMin, "6.34"}}},
+         {{stone::Diameter, "6.350"}, {stone::DiameterMax, "6.36"}, {stone::DiameterMin, "6.34"}}},
         // The bezel girdle sets the bezel and bone bounds and the narrow ones 1.74 below.
         // Under the depth lock the 0.10 it adds to the sum is taken by the crown height (14.92,
         // the angle or the table following it) or, with the crown height held, by the
@@ -213,7 +213,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "15.02"},
           {stone::PavilionDepth, "42.97"},
           {stone::PavilionAngle, "40.74"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         {"bezel girdle up, table and depth held",
          {stone::Table, true},
          stone::GirdleBezel,
@@ -222,7 +222,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "14.92"},
           {stone::CrownAngle, "34.31"},
           {stone::Table, "56.3"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         {"bezel girdle up, crown angle and depth held",
          {stone::CrownAngle, true},
          stone::GirdleBezel,
@@ -231,12 +231,12 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "14.92"},
           {stone::CrownAngle, "34.50"},
           {stone::Table, "56.58"},
-          {stone::TotalDepth, "61.490"}}},
+          {stone::TotalDepth, "61.49"}}},
         {"bezel girdle up, table held",
          {stone::Table, false},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.50"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.590"}}},
+         {{stone::GirdleBezel, "3.50"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.59"}}},
     };
     for (const Case& c : cases) {
         w.MnuActual.click();  // the stone as loaded again, manual entry off
@@ -295,6 +295,13 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
          "older_generation.txt",
          {stone::CrownHeight, true},
          stone::Diameter,
+         true,
+         " You cannot Increase the original diameter"},
+        // The largest diameter by the same rule, at once (the next tile put it back).
+        {"largest diameter up, above the stone's own",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::DiameterMax,
          true,
          " You cannot Increase the original diameter"},
         // The pavilion depth is its angle's, less the culet's share; a millimetre value is its
@@ -431,5 +438,74 @@ TEST(SpinnerLocks, APickedCrownAngleKeepsTheHeldCrownHeight) {
         EXPECT_EQ(P[stone::Table], "75.04");
         for (int i : {stone::Diameter, stone::GirdleBezel, stone::TotalDepth, stone::TotalDepthMm})
             EXPECT_EQ(vb::Val(P[static_cast<std::size_t>(i)]), vb::Val(before[static_cast<std::size_t>(i)])) << i;
+    }
+}
+
+// A value given with more decimals than every later change keeps it with is taken with
+// those: typed, it is taken rounded and the values it gives follow it so (the bezel girdle's
+// narrow extremes), or it changes nothing where that is the value held; an arrow whose step
+// is finer says so and changes nothing. The tile click after it changes none of the stone
+// (it rounded the graded angle 40.853 to 40.85 and the narrow girdle 1.564 to 1.56).
+TEST(SpinnerLocks, AValueIsTakenWithTheDecimalsEveryLaterChangeKeeps) {
+    struct Given {
+        const char* what;
+        int box;
+        const char* typed;  // nullptr: its arrow pressed up with the step given
+        const char* step;
+        std::map<int, double> taken;  // the values after it; none: nothing changed
+        std::string said;
+    };
+    const std::string finer =
+        " is kept with fewer decimals than a step of 0.003: its arrow cannot move it. "
+        "Nothing was changed.";
+    const Given given[] = {
+        {"pavilion angle typed with three decimals",
+         stone::PavilionAngle,
+         "40.853",
+         "0.100",
+         {{stone::PavilionAngle, 40.85}},
+         ""},
+        {"bezel girdle typed with three decimals",
+         stone::GirdleBezel,
+         "3.304",
+         "0.100",
+         {{stone::GirdleBezel, 3.3}, {stone::GirdleNarrowMin, 1.56}, {stone::GirdleNarrowMax, 1.56}},
+         ""},
+        {"diameter typed with four decimals", stone::Diameter, "6.4455", "0.100", {{stone::Diameter, 6.446}}, ""},
+        {"the culet held, typed with a third decimal", stone::Culet, "0.203", "0.100", {}, ""},
+        {"pavilion angle arrow, step 0.003", stone::PavilionAngle, nullptr, "0.003", {}, "PAVILION_ANGLE_DEG" + finer},
+        {"total depth arrow, step 0.003", stone::TotalDepth, nullptr, "0.003", {}, "TOTAL_DEPTH_PC" + finer},
+    };
+    for (const Given& g : given) {
+        SCOPED_TRACE(g.what);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        clickTo(w, {stone::CrownHeight, false});
+        while (w.TeBox[stone::SpinStep].Text() != g.step && w.UpDown[stone::SpinStep].Value() > 0)
+            w.UpDown[stone::SpinStep].userStep(false);
+        ASSERT_EQ(w.TeBox[stone::SpinStep].Text(), g.step);
+        const ParamArray before = t.program.input.StoneParams;
+        const auto held = facetrix::testing::heldValues(t);
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        t.dialogs.clearCalls();
+        if (g.typed) {
+            auto& box = w.TeBox[g.box];
+            w.focusMoved(&box);
+            box.userEdit(g.typed, 0);
+            w.keyDown(&box, 13, 0);
+        } else {
+            w.UpDown[g.box].userStep(true);
+        }
+        EXPECT_EQ(t.dialogs.prompts(), g.said.empty() ? std::vector<std::string>{} : std::vector{g.said});
+        if (g.taken.empty()) {
+            EXPECT_EQ(t.program.input.StoneParams, before);
+            EXPECT_FALSE(t.program.grading.choices.manualEntry);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+            continue;
+        }
+        for (const auto& [i, value] : g.taken)
+            EXPECT_EQ(vb::Val(t.program.input.StoneParams.at(static_cast<std::size_t>(i))), value) << "entry " << i;
+        facetrix::testing::expectOneStone(t, held, g.what);
     }
 }

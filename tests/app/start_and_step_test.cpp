@@ -64,9 +64,10 @@ TEST(StartAndStep, TheStepBoxShowsTheStepTheArrowsTake) {
         EXPECT_EQ(P[stone::SpinStep], c.shown);
         w.UpDown[stone::SpinStep].userStep(true);
         EXPECT_EQ(w.TeBox[stone::SpinStep].Text(), c.next);
-        const double pavilion = vb::Val(P[stone::PavilionAngle]);
-        w.UpDown[stone::PavilionAngle].userStep(true);
-        EXPECT_NEAR(vb::Val(P[stone::PavilionAngle]), pavilion + vb::Val(c.next), 1e-9);
+        // The mean diameter, kept with three decimals, takes each step.
+        const double diameter = vb::Val(P[stone::Diameter]);
+        w.UpDown[stone::Diameter].userStep(false);
+        EXPECT_NEAR(vb::Val(P[stone::Diameter]), diameter - vb::Val(c.next), 1e-9);
         w.reloadActualButton.click();
         EXPECT_EQ(w.TeBox[stone::SpinStep].Text(), c.next);
         EXPECT_EQ(P[stone::SpinStep], c.next);
@@ -116,13 +117,16 @@ TEST(StartAndStep, TheLocksComeBackAsTheGraderLeftThem) {
     }
 }
 
-// A mean diameter above the stone's own is refused at Enter in the rule's words, and nothing
-// changes: the boxes, the values, the grades and the records stay, and so does a tile
-// pressed next. (The typed 6.6 was taken, graded and stored; the next tile put the mean back
-// to 6.450 beside largest and smallest diameters of 6.6.)
+// A mean or largest diameter above the stone's own is refused at Enter in the rule's words,
+// and nothing changes: the boxes, the values, the grades and the records stay, and so does a
+// tile pressed next. (The typed 6.6 was taken, graded and stored; the next tile put the mean
+// back to 6.450 beside largest and smallest diameters of 6.6, and a largest diameter back to
+// the stone's own.)
 TEST(StartAndStep, ADiameterAboveTheStonesOwnIsRefusedAndChangesNothing) {
-    for (const char* typed : {"6.6", "6.451"}) {
-        SCOPED_TRACE(typed);
+    const std::pair<int, const char*> typings[] = {
+        {stone::Diameter, "6.6"}, {stone::Diameter, "6.451"}, {stone::DiameterMax, "6.5"}};
+    for (const auto& [box, typed] : typings) {
+        SCOPED_TRACE(std::to_string(box) + ": " + typed);
         GradedHome t("older_generation.txt");
         t.road();
         auto& w = t.window();
@@ -131,7 +135,7 @@ TEST(StartAndStep, ADiameterAboveTheStonesOwnIsRefusedAndChangesNothing) {
         const auto recut = t.reportRow("YK08_RECUT");
         const std::string gia = t.tabClass(lab::GIA);
         t.dialogs.clearCalls();
-        typeIntoBox(w, stone::Diameter, typed);
+        typeIntoBox(w, box, typed);
         const auto told = t.dialogs.prompts();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0], " You cannot Increase the original diameter");

@@ -8,6 +8,7 @@
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
+#include "forms/windows/border_viewers.h"
 #include "graded_home.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -286,6 +287,56 @@ TEST(BorderButton, ATabLeavesTheCheckedBorderOnTheButtonTheRecordsAndThePrint) {
     }
 }
 
+// The border viewer's commands check the stone again: "Extensive Border Check" after the
+// allowances changed, and "SAVE" of an allowance typed into its grid. The button, both
+// records and the printed footer then say what the check found, and "Refresh Reports" keeps
+// them so. (The records kept "SAFE CUT Border"; the refresh then wrote the new caption into
+// the recut record only, the actual record and the footer still saying the one before.)
+TEST(BorderButton, AViewerCheckIsWhatTheButtonTheRecordsAndThePrintSay) {
+    struct Check {
+        const char* what;
+        const char* lab;  // the tile chosen
+        std::function<void(GradedHome&, FrmLimit&)> press;
+    };
+    const Check checks[] = {
+        {"Extensive Border Check", "2",
+         [](GradedHome& t, FrmLimit& viewer) {
+             t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", "0.3");
+             viewer.extensiveCheckButton.Click();
+         }},
+        {"SAVE", "0",
+         [](GradedHome&, FrmLimit& viewer) {
+             for (int row = 0; row < viewer.ssGrid.Rows(); ++row)
+                 if (viewer.ssGrid.TextMatrix(row, 0).starts_with("PAVILION"))
+                     viewer.ssGrid.setTextMatrix(row, 1, "0.3");
+             viewer.BtnSetLimit.Click();
+         }},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.what);
+        GradedHome t("older_generation.txt");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", c.lab);
+        t.options({{"Borderline Checking", "1"}});
+        t.road();
+        auto& w = t.window();
+        ASSERT_EQ(w.Border_line.Caption(), "SAFE CUT Border");
+        w.Border_line.Click();
+        c.press(t, t.program.forms.get<FrmLimit>(t.program));
+        const std::string caption = "CUT-Degrades Border-Line";
+        ASSERT_EQ(w.Border_line.Caption(), caption);
+        for (const char* after : {"the check", "Refresh Reports"}) {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), caption);
+            EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), caption);
+            printShown(t);
+            EXPECT_TRUE(printer.shows("Border line: cut " + caption + ","));
+            w.refreshReportsButton.click();
+        }
+    }
+}
+
 // A double-click on a recut column that shows "-" (no recut has run) changes nothing: the
 // values behind the boxes stay the stone's, and "Refresh Reports" stores it whole.
 TEST(RecutColumns, AColumnWithoutACandidateDoesNothing) {
@@ -408,29 +459,41 @@ TEST(GPlusRoad, AFoundValueKeepsEveryHeldValueOrIsNamedWithWhyItWasNotKept) {
 // a value carries the mark exactly when it differs from the actual record's (a number in
 // another spelling, "40.8" beside "40.80" after the GIA tab, is the same value).
 TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
-    const std::pair<const char*, std::function<void(GradedHome&)>> roads[] = {
-        {"a plain start", [](GradedHome&) {}},
-        {"Refresh Reports twice",
+    struct Road {
+        const char* what;
+        const char* sample;
+        bool automaticRecut;
+        std::function<void(GradedHome&)> commands;
+    };
+    const Road roads[] = {
+        {"a plain start", "older_generation.txt", false, [](GradedHome&) {}},
+        {"Refresh Reports twice", "older_generation.txt", false,
          [](GradedHome& t) {
              t.window().refreshReportsButton.click();
              t.window().refreshReportsButton.click();
          }},
-        {"the GIA tab, then Refresh Reports",
+        {"the GIA tab, then Refresh Reports", "older_generation.txt", false,
          [](GradedHome& t) {
              t.window().TbPic[2].Click();
              t.window().refreshReportsButton.click();
          }},
-        {"a typed table, then Refresh Reports",
+        {"a typed table", "older_generation.txt", false,
+         [](GradedHome& t) { typeInto(t.window(), stone::Table, "57"); }},
+        {"a typed table, then Refresh Reports", "older_generation.txt", false,
          [](GradedHome& t) {
              typeInto(t.window(), stone::Table, "57");
              t.window().refreshReportsButton.click();
          }},
+        // The start-up road's automatic recut writes the actual record's symmetry border
+        // after the recut record: the mark follows it there too.
+        {"the automatic recut of the start", "poor_stone.txt", true, [](GradedHome&) {}},
     };
-    for (const auto& [what, commands] : roads) {
-        SCOPED_TRACE(what);
-        GradedHome t("older_generation.txt");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        GradedHome t(road.sample);
+        if (road.automaticRecut) t.options({{"AutoRecut", "1"}});
         t.road();
-        commands(t);
+        road.commands(t);
         const auto actual = t.reportRows("Select * from YK08_ACTUAL"), recut = t.reportRows("Select * from YK08_RECUT");
         ASSERT_EQ(actual.size(), 1u);
         ASSERT_EQ(recut.size(), 1u);
@@ -453,5 +516,8 @@ TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
             marked += mark ? 1 : 0;
         }
         EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
+        // One stone, one record: "Refresh Reports" writes the same recut record, marks and all.
+        t.window().refreshReportsButton.click();
+        EXPECT_EQ(t.reportRows("Select * from YK08_RECUT"), recut);
     }
 }

@@ -11,6 +11,7 @@
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "input/scan_export_reader.h"
@@ -19,6 +20,7 @@
 #include "support/main_window_load.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -276,6 +278,37 @@ TEST(FormsOpenedAndClosed, ChangeNothingOfTheStone) {
     }
 }
 
+// "New Reports" opens the report window on the stone shown; back in the main window (the
+// window left open, or closed with "Facetrix" or "EXIT"), a click on the laboratory tile is
+// no edit: MANUAL ENTRY stays unticked and the window, its grades, both records and the
+// paintings stay as before. (The tile ticked MANUAL ENTRY and zeroed the paintings.)
+TEST(FormsOpenedAndClosed, TheReportWindowOfNewReportsThenATileChangeNothing) {
+    const std::pair<const char*, std::function<void(ReportForm&)>> backs[] = {
+        {"left open", [](ReportForm&) {}},
+        {"\"Facetrix\"", [](ReportForm& r) { r.CMDYK.Click(); }},
+        {"\"EXIT\"", [](ReportForm& r) { r.exitButton.Click(); }},
+    };
+    for (const int lab : {lab::GIA, lab::AGS})
+        for (const auto& [back, press] : backs) {
+            SCOPED_TRACE(std::string(back) + ", tile " + std::to_string(lab));
+            GradedHome t("older_generation.txt");
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+            t.road();
+            auto& w = t.window();
+            t.program.forms.runUserRoad([&] { w.TbPic[lab].Click(); });
+            const StoneState before = stateOf(t);
+            ASSERT_FALSE(t.program.grading.choices.manualEntry);
+            t.program.forms.runUserRoad([&] { toolButton(w, "NewReports"); });
+            auto& reportWindow = t.program.forms.get<ReportForm>(t.program);
+            ASSERT_TRUE(reportWindow.Visible());
+            t.program.forms.runUserRoad([&] { press(reportWindow); });
+            t.program.forms.runUserRoad([&] { w.TbPic[lab].Click(); });
+            EXPECT_FALSE(t.program.grading.choices.manualEntry);
+            EXPECT_TRUE(stateOf(t) == before) << difference(stateOf(t), before);
+            EXPECT_EQ(t.program.input.StoneParams[stone::CrownPainting], "0.35");
+        }
+}
+
 // An edit brings the stone tables up to the values it moved and leaves every other one as
 // the stone's own line gives it; the "Actual" view puts them all back. (Table 57 turned
 // Round1's CORRECTED_MASS 1.0065 into the window's 1.007 and wrote the window's exchanged
@@ -306,5 +339,117 @@ TEST(EditedStoneTables, TakeTheEditAndKeepWhatNobodyTyped) {
         }
         press(w, 'A');
         for (const auto& [table, row] : loaded) EXPECT_EQ(t.reportRow(table), row) << table;
+    }
+}
+
+// A control that only sets how the window works edits nothing and stores nothing: the whole
+// reports database, the stone's values and its boxes stay as they were; the step controls
+// change the step alone, and a step the spinner does not offer is said. (The step spinner's
+// arrow ran the manual change: the stone was regraded and stored as an edit, its girdle type
+// and paintings put to 0 and its values rewritten, 6.450 as 6.45.)
+TEST(ControlsThatEditNothing, StoreNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(frmgrading&)> use;
+        const char* step;  // the step after it
+        std::size_t messages;
+    };
+    const auto there = [](forms::ComboBox& list, int index) {
+        ASSERT_GT(list.ListCount(), 1) << list.Name();
+        const int was = list.ListIndex();
+        ASSERT_NE(was, -1) << list.Name();
+        list.userChoose(index);
+        list.userChoose(was);
+    };
+    const auto otherEntry = [](const forms::ComboBox& list) { return list.ListIndex() == 0 ? 1 : 0; };
+    const Case cases[] = {
+        {"the step spinner's up arrow", [](frmgrading& w) { w.UpDown[stone::SpinStep].userStep(true); }, "0.300", 0},
+        {"the step spinner's down arrow", [](frmgrading& w) { w.UpDown[stone::SpinStep].userStep(false); }, "0.050", 0},
+        {"a step typed and Enter", [](frmgrading& w) { typeIntoBox(w, stone::SpinStep, "0.5"); }, "0.500", 0},
+        {"a step the spinner does not offer", [](frmgrading& w) { typeIntoBox(w, stone::SpinStep, "0.2"); }, "0.100",
+         1},
+        {"the step box's own step and Enter", [](frmgrading& w) { typeIntoBox(w, stone::SpinStep, "0.1"); }, "0.100",
+         0},
+        {"the table's lock box", [](frmgrading& w) { w.CheBx[stone::Table].Click(); }, "0.100", 0},
+        {"the total depth's lock box twice",
+         [](frmgrading& w) {
+             w.CheBx[stone::TotalDepth].Click();
+             w.CheBx[stone::TotalDepth].Click();
+         },
+         "0.100", 0},
+        {"the cut laboratory's list there and back",
+         [&](frmgrading& w) { there(w.cboCutLab, otherEntry(w.cboCutLab)); }, "0.100", 0},
+        {"the symmetry laboratory's list there and back",
+         [&](frmgrading& w) { there(w.cboSymLab, otherEntry(w.cboSymLab)); }, "0.100", 0},
+        {"the \"Symmetry lab\" choice there and back", [&](frmgrading& w) { there(w.AGSLabs, otherEntry(w.AGSLabs)); },
+         "0.100", 0},
+        {"the shown tile clicked again", [](frmgrading& w) { w.TbPic[lab::AGS].Click(); }, "0.100", 0},
+        {"the step's arrow, then a tile",
+         [](frmgrading& w) {
+             w.UpDown[stone::SpinStep].userStep(true);
+             w.TbPic[lab::AGS].Click();
+         },
+         "0.300", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "AgsSymLab", "GIA");  // a symmetry laboratory chosen before
+        t.road();
+        auto& w = t.window();
+        ASSERT_EQ(t.program.grading.CutLabIndex, lab::AGS);
+        const auto stored = t.wholeDatabase();
+        const StoneState before = stateOf(t);
+        c.use(w);
+        EXPECT_EQ(t.dialogs.messages().size(), c.messages);
+        const ParamArray& P = t.program.input.StoneParams;
+        EXPECT_EQ(P[stone::SpinStep], c.step);
+        EXPECT_EQ(w.TeBox[stone::SpinStep].Text(), c.step);
+        // The same values (a grading may spell 6.450 as 6.45), the same boxes, tiles and records.
+        StoneState after = stateOf(t);
+        after.boxes[stone::SpinStep] = before.boxes[stone::SpinStep];
+        after.values[stone::SpinStep] = before.values[stone::SpinStep];
+        EXPECT_TRUE(sameStoneValues(after.values, before.values)) << difference(after, before);
+        after.values = before.values;
+        EXPECT_TRUE(after == before) << difference(after, before);
+        const auto now = t.wholeDatabase();
+        for (const auto& [table, rows] : stored) EXPECT_EQ(now.at(table), rows) << table;
+        EXPECT_EQ(now.size(), stored.size());
+        // The step chosen is kept for the next start, as the spinner's index.
+        const auto chosen = std::find(w.StepSizes.begin(), w.StepSizes.end(), c.step) - w.StepSizes.begin();
+        if (std::string(c.step) != "0.100") {
+            EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastSteps"), std::to_string(chosen));
+        }
+    }
+}
+
+// After an edit the painting sum box shows the sum of the paintings shown and graded, and the
+// stone as loaded brings the loaded ones back. (The sum box kept the loaded 0.57 beside two 0s.)
+TEST(EditedPaintings, TheSumShownIsTheSumOfThePaintings) {
+    const std::pair<const char*, std::function<void(frmgrading&)>> edits[] = {
+        {"a typed table", [](frmgrading& w) { typeIntoBox(w, stone::Table, "57"); }},
+        {"the pavilion's arrow", [](frmgrading& w) { w.UpDown[stone::PavilionAngle].userStep(true); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        const auto sumShown = [&] {
+            return vb::Val(w.TeBox[stone::CrownPainting].Text()) + vb::Val(w.TeBox[stone::PavilionPainting].Text());
+        };
+        ASSERT_NEAR(sumShown(), 0.57, 1e-9);
+        ASSERT_NEAR(vb::Val(w.TeBox[stone::PaintingSum].Text()), 0.57, 1e-9);
+        const ParamArray loaded = P;
+        edit(w);
+        ASSERT_FALSE(sameStoneValues(P, loaded)) << "the edit must move the stone";
+        EXPECT_EQ(P[stone::CrownPainting], "0");
+        EXPECT_EQ(P[stone::PavilionPainting], "0");
+        EXPECT_EQ(P[stone::PaintingSum], "0");
+        EXPECT_EQ(w.TeBox[stone::PaintingSum].Text(), "0");
+        press(w, 'A');
+        EXPECT_NEAR(sumShown(), 0.57, 1e-9);
+        EXPECT_NEAR(vb::Val(w.TeBox[stone::PaintingSum].Text()), 0.57, 1e-9);
     }
 }

@@ -190,6 +190,28 @@ TEST(TypedValueRanges, ValuesInRangeAreTakenGradedAndStored) {
     EXPECT_GT(t.program.grading.GradingRuns, runs);
     EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_TABLE_PC"), "95");
     EXPECT_EQ(t.refusalOf(stone::Culet, "0"), "");
-    EXPECT_EQ(t.program.input.StoneParams[stone::Culet], "0");
-    EXPECT_EQ(t.refusalOf(stone::CuletMm, "0.1"), "");
+    EXPECT_EQ(t.program.input.StoneParams[stone::Culet], "0.00");  // in the form every change keeps
+}
+
+// A value the change works out again from the others cannot be given: a millimetre value (from
+// its percentage and the diameter), a girdle mean (from its extremes), the pavilion depth
+// (from its angle), the diameter deviation, the spread, the estimated weight, and a painting
+// (every change of a value starts from none). It is refused in words and nothing changes.
+// (Each was taken: manual entry ticked, the paintings zeroed, the stone graded and stored,
+// and the box showed the value worked out again, not the one typed.)
+TEST(TypedValueRanges, AValueTheOthersGiveIsRefusedAndChangesNothing) {
+    const std::map<int, std::string> boxes = {
+        {stone::TableMm, "3.56"},         {stone::PavilionDepth, "42.21"}, {stone::CrownHeightMm, "0.95"},
+        {stone::GirdleBone, "3.29"},      {stone::GirdleNarrowMm, "0.09"}, {stone::TotalDepthMm, "3.89"},
+        {stone::CuletMm, "0.1"},          {stone::Spread, "-1.22"},        {stone::DiameterDeviation, "0.30"},
+        {stone::EstimatedWeight, "0.99"}, {stone::CrownPainting, "0.34"},  {stone::PaintingSum, "0.56"},
+    };
+    Desk t;
+    for (const auto& [box, typed] : boxes) {
+        const std::string said = t.refusalOf(box, typed);
+        EXPECT_NE(said.find(" follows from the other values: a value given to it would not stay. Nothing was changed."),
+                  std::string::npos)
+            << box << " " << typed << ": " << said;
+        EXPECT_FALSE(t.program.grading.choices.manualEntry) << box;
+    }
 }

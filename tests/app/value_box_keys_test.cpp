@@ -65,7 +65,7 @@ TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
 
     typeInto(w, 2, "abc");
     EXPECT_EQ(w.TeBox[2].Text(), table) << "the letters stay out of the table box";
-    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.5") << "the edit is kept";
+    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.50") << "the edit is kept";
     EXPECT_EQ(t.tabClass(0), "4 Good");
     EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A did not switch to the actual values";
 
@@ -85,7 +85,7 @@ TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
         w.keyDown(&w.TeBox[2], c.key, 2);
         EXPECT_FALSE(c.ran(t)) << c.name;
     }
-    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.5");
+    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.50");
     // Outside a box the letters are the window's commands.
     w.focusMoved(&w.TbPic[0]);
     w.keyDown(&w.TbPic[0], 'B', 0);

@@ -5,6 +5,8 @@
 #include "app/report_commands.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/laboratory.h"
+#include "engines/grade_range_windows.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
@@ -48,6 +50,19 @@ bool writableAtOnce(const fs::path& file) {
                     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// A value of the file as another program reads it: its own connection, what was committed.
+std::string readByAnotherProgram(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_prepare_v2(db, sql, -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return value;
 }
 
 std::string allPrompts(GradedHome& t) {
@@ -514,4 +529,47 @@ TEST(WindowRoadRecords, TheNextStepThatRecordsStoresTheStoneShownWhole) {
             t.program.forms.runUserRoad([&] { w.printButton.click(); });
             EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
         }
+}
+
+// A value picked in the girdle description window, which stays open after the pick: the
+// pick is stored in both records as it is made and the program lets go of the file, so
+// another program (a report viewer) reads the pick and writes while the window is open.
+// (The pick waited in the road's batch, the file write-locked, until the window closed.)
+TEST(WindowRoadRecords, AStepTakenInAWindowTheRoadWaitsOnIsStoredAsItIsTaken) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const fs::path file = t.home() / "Reports.mdb";
+    t.program.forms.runUserRoad([&] {
+        auto& narrowMin = w.TeBox[stone::GirdleNarrowMin];
+        w.focusMoved(&narrowMin);
+        narrowMin.userEdit("0.7", 0);
+        w.keyDown(&narrowMin, 13, 0);
+    });
+    t.program.forms.runUserRoad([&] { w.TbPic[lab::GIA].Click(); });
+    ASSERT_TRUE(w.ssGirdle.Visible());
+    t.dialogs.clearCalls();
+    bool picked = false;
+    t.loop.script([&] {
+        auto& desc = t.program.forms.get<FrmGrdDesc>(t.program);
+        for (int r = desc.MSF.FixedRows(); r < desc.MSF.Rows() && !picked; ++r)
+            if (desc.MSF.TextMatrix(r, 6) == "2.04") {
+                desc.MSF.userClickCell(r, 6);
+                t.program.forms.runUserRoad([&] { desc.MSF.DblClick(); });
+                picked = true;
+            }
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(t.program.input.StoneParams[stone::GirdleNarrowMax], "2.04");
+        EXPECT_TRUE(desc.Visible()) << "the window stays open";
+        EXPECT_EQ(locksOn(file), std::vector<std::string>{});
+        EXPECT_TRUE(writableAtOnce(file));
+        EXPECT_EQ(vb::Val(readByAnotherProgram(file, "SELECT ACT_GIRDLE_NARROW_MAX_PC FROM YK08_ACTUAL")), 2.04);
+        EXPECT_EQ(vb::Val(readByAnotherProgram(file, "SELECT RCT_GIRDLE_NARROW_MAX_PC FROM YK08_RECUT")), 2.04);
+        desc.Command1_Click();
+    });
+    t.program.forms.runUserRoad([&] { w.ssGirdle.Click(); });
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(allPrompts(t), "");
+    EXPECT_EQ(locksOn(file), std::vector<std::string>{});
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIRDLE_NARROW_MAX_PC"), "2.04");
 }

@@ -139,8 +139,7 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
         EXPECT_EQ(f.program.grading.panel[panelRow::GiaGirdleThickness], c.shown) << c.total;
         // The thickness every GIA grading after it takes.
         EXPECT_EQ(f.program.gia.result.manualGirdleThickness, c.tag) << c.total;
-        EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000"))
-            << "the total depth passes the rounding";
+        EXPECT_EQ(f.P[stone::TotalDepth], c.total) << "the rounding reads a copy of the total depth";
         EXPECT_EQ(f.P[stone::Table], "57");
         EXPECT_EQ(f.program.grading.panel[panelRow::FacetWareTotalHeight], "");
     }

@@ -71,9 +71,9 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     g.changed(4);
     g.show(4, "40.8 \u00B0");
     Update_Manual(g.program, ManualChange::OneValue);
-    EXPECT_EQ(g.P[stone::PavilionAngle], "40.9") << "a spinner step leaves its entry";
+    EXPECT_EQ(g.P[stone::PavilionAngle], "40.90") << "a spinner step leaves its entry, in its kept form";
     EXPECT_EQ(g.P[stone::PavilionDepth], "43.31") << "the pavilion depth follows the stepped angle";
-    EXPECT_EQ(g.program.input.ShownParams[4], "40.9 \u00B0");
+    EXPECT_EQ(g.program.input.ShownParams[4], "40.90 \u00B0");
 }
 
 TEST(Update_Manual, RegradesEveryTimeAndUpdateDataOnlyWhenAsked) {

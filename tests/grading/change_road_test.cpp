@@ -56,7 +56,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     std::string before[8];
     for (int i = 0; i <= 7; ++i) before[i] = t.program.grading.tabTexts[i];
     typeIntoBox(w, 7, "37.5");
-    EXPECT_EQ(P[stone::CrownAngle], "37.5");
+    EXPECT_EQ(P[stone::CrownAngle], "37.50");
     EXPECT_EQ(before[0], "AGS\r0 Ideal");
     EXPECT_EQ(t.program.grading.tabTexts[0], "AGS\r4 Good");
     EXPECT_EQ(before[2], "GIA\rGIA-E");

@@ -12,7 +12,9 @@ namespace {
 using testing::ChangeFixture;
 using Expected = std::initializer_list<std::pair<int, const char*>>;
 
-TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
+// Both versions leave each entry in one form, the one the next change keeps: a manual change
+// followed by a tile click changes nothing stored.
+TEST(DerivedProportions, BothVersionsWriteOneForm) {
     struct Case {
         const char* name;
         bool manual;
@@ -31,15 +33,15 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
         {"manual: culet in mm with two decimals, as the other version shows it",
          true,
          {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}},
-         {{stone::CuletMm, "0.08"}, {stone::Culet, "1.2"}}},
+         {{stone::CuletMm, "0.08"}, {stone::Culet, "1.20"}}},
         {"data: girdle mm fixed",
          false,
          {{stone::GirdleBezel, "2"}, {stone::Diameter, "6.5"}},
          {{stone::GirdleBezelMm, "0.130"}, {stone::GirdleBezel, "2.00"}}},
-        {"manual: girdle mm plain",
+        {"manual: girdle mm fixed, as the other version writes them",
          true,
          {{stone::GirdleBezelMin, "2"}, {stone::GirdleBezelMax, "2"}, {stone::Diameter, "6.5"}},
-         {{stone::GirdleBezel, "2.00"}, {stone::GirdleBezelMm, "0.13"}}},
+         {{stone::GirdleBezel, "2.00"}, {stone::GirdleBezelMm, "0.130"}}},
         {"manual: bezel girdle with two decimals, as the other version shows it",
          true,
          {{stone::GirdleBezelMin, "2.55"}, {stone::GirdleBezelMax, "3.1"}},
@@ -50,7 +52,7 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
           {stone::CrownHeight, "15.2"},
           {stone::GirdleBezelMin, "3"},
           {stone::GirdleBezelMax, "3"}},
-         {{stone::GirdleBezel, "3.00"}, {stone::TotalDepth, "61.3"}}},
+         {{stone::GirdleBezel, "3.00"}, {stone::TotalDepth, "61.30"}}},
         {"manual: diameter deviation",
          true,
          {{stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}, {stone::Diameter, "6.5"}},
@@ -62,7 +64,7 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
           {stone::TableMm, "0.000"},
           {stone::PavilionDepthMm, "0.000"},
           {stone::CrownHeightMm, "0.000"},
-          {stone::GirdleBezelMm, "0"},
+          {stone::GirdleBezelMm, "0.000"},
           {stone::CuletMm, "0.00"}}},
         // A value the export lacks, and its millimetres, stay missing.
         {"data: missing bezel girdle",
@@ -84,9 +86,9 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
           {stone::GirdleNarrowMax, "-"},
           {stone::Diameter, "6.5"}},
          {{stone::GirdleBezel, "3.40"},
-          {stone::TotalDepth, "61.7"},
+          {stone::TotalDepth, "61.70"},
           {stone::GirdleBezelMinMm, "-"},
-          {stone::GirdleBezelMaxMm, "0.26"},
+          {stone::GirdleBezelMaxMm, "0.260"},
           {stone::GirdleNarrowMinMm, "-"}}},
         {"data: main proportions and total depth",
          false,

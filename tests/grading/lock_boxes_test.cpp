@@ -130,15 +130,15 @@ TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {
 TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
     GradingFixture f;  // entry 0 holds the step "0.100"
     f.w.UpDown[7].userStep(true);
-    EXPECT_EQ(f.P(stone::CrownAngle), "34.6");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.60");
     EXPECT_EQ(f.program.grading.SpinDirection, 1);
     EXPECT_EQ(f.changed(), 7);
     EXPECT_EQ(f.w.UpDown[7].Tag(), "1");
     EXPECT_EQ(f.program.input.PrevCrownAngle, 34.5);
     f.w.UpDown[4].userStep(false);
-    EXPECT_EQ(f.P(stone::PavilionAngle), "40.7");
+    EXPECT_EQ(f.P(stone::PavilionAngle), "40.70");
     EXPECT_EQ(f.program.grading.SpinDirection, -1);
-    EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.8");
+    EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.80");
     // An entry that is no number stays: the arrow says so and runs no change.
     f.P(stone::SemiPolished) = "-";
     const int runs = f.program.grading.GradingRuns;

@@ -125,7 +125,7 @@ TEST(Presets, ARightClickSavesAndCtrlFReadsBack) {
     f.P(stone::LowerHalf) = "70";
     f.P(stone::CrownHeight) = "9";
     f.w.keyDown(nullptr, 114, 2);  // Ctrl+F3
-    EXPECT_EQ(f.P(stone::PavilionAngle), "40.8");
+    EXPECT_EQ(f.P(stone::PavilionAngle), "40.80");
     EXPECT_EQ(f.P(stone::LowerHalf), "78");
     EXPECT_EQ(f.P(stone::CrownHeight), "15.02");  // (100 - 56.3) / 2 * tan 34.5 degrees
     EXPECT_EQ(f.changed(), 99);
@@ -136,7 +136,7 @@ TEST(Presets, ReadingRecomputesCrownHeightAndTotalDepth) {
     GradingFixture f;
     f.write("Funcs 5.txt", kPreset);
     f.w.cmdF[5].MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(f.P(stone::CrownAngle), "34.5");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.50");
     EXPECT_EQ(f.P(stone::Table), "57");
     EXPECT_EQ(f.P(stone::LowerHalf), "79");
     EXPECT_EQ(f.P(stone::CrownHeight), "14.78");  // (100 - 57) / 2 * tan 34.5 degrees

@@ -199,10 +199,10 @@ TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     t.home.write("out.txt", text);
     mnu_text_Click(t.program);
     EXPECT_TRUE(t.dialogs.prompts().empty());
-    EXPECT_EQ(P[stone::Diameter], "6.43");
+    EXPECT_EQ(P[stone::Diameter], "6.430");
     EXPECT_EQ(P[stone::DiameterMax], "6.46");
-    EXPECT_EQ(P[stone::PavilionAngle], "40.9");
-    EXPECT_EQ(P[stone::CrownAngle], "34.4");
+    EXPECT_EQ(P[stone::PavilionAngle], "40.90");
+    EXPECT_EQ(P[stone::CrownAngle], "34.40");
     for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "3.50") << k;
     for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
     EXPECT_TRUE(mainwin::manualEntryTicked(t.program));

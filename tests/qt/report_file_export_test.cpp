@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace facetrix {
 namespace {
@@ -28,7 +29,7 @@ std::string bytesOf(const std::filesystem::path& file, std::size_t n) {
 struct Case {
     const char* name;
     const char* exportPath;            // "$" stands for the export folder
-    std::vector<const char*> present;  // files in the export folder before
+    std::vector<const char*> present;  // files (folders: ending in "/") in the export folder before
     const char* stoneLine;             // the scan export's Stone_ID line ("" for none)
     const char* expected;              // the file written below the export folder; "" for none
     const char* magic;                 // its first bytes
@@ -46,6 +47,20 @@ TEST(ReportFileExport, WritesTheFileTheSettingsName) {
         {"per-stone folder", "$/\r\n.xls\r\n1\r\n", {}, "Stone_ID=A12", "A12/A12.xlsx", "PK", ""},
         {"flag word: no folder", "$/\r\n.rtf\r\nyes\r\n", {}, "Stone_ID=A12", "A12.rtf", "{\\rtf", ""},
         {"folder as plain prefix", "$/Exports\r\n\r\n", {}, "Stone_ID=A12", "ExportsA12.pdf", "%PDF", ""},
+        {"existing folder without its closing /",
+         "$/Exports\r\n\r\n",
+         {"Exports/"},
+         "Stone_ID=A12",
+         "Exports/A12.pdf",
+         "%PDF",
+         ""},
+        {"existing folder without its closing /, folder per stone",
+         "$/Exports\r\n.rtf\r\n1\r\n",
+         {"Exports/"},
+         "Stone_ID=A12",
+         "Exports/A12/A12.rtf",
+         "{\\rtf",
+         ""},
         {"no stone id key", "$/\r\n", {}, "", "-.pdf", "%PDF", ""},
         {"unknown format", "$/\r\n.DOC\r\n", {}, "Stone_ID=A12", "", "", "\".DOC\" is not known"},
         {"stone id leaves the folder", "$/\r\n.pdf\r\n1\r\n", {}, "Stone_ID=../up", "", "", "cannot name a file"},
@@ -88,7 +103,12 @@ TEST(ReportFileExport, WritesTheFileTheSettingsName) {
         t.write("test.txt", std::string("[NumericalParameters]\r\n") + c.stoneLine + "\r\n");
         const auto out = t.home() / "out";
         std::filesystem::create_directories(out);
-        for (const char* name : c.present) std::ofstream(out / name) << "old";
+        // A name ending in "/" is a folder.
+        for (const std::string_view name : c.present)
+            if (name.ends_with('/'))
+                std::filesystem::create_directories(out / name);
+            else
+                std::ofstream(out / name) << "old";
         std::string settings = c.exportPath;
         settings.replace(settings.find('$'), 1, out.string());
         t.write("export_path.txt", settings);
@@ -107,7 +127,11 @@ TEST(ReportFileExport, WritesTheFileTheSettingsName) {
             if (std::string(c.magic) == "%PDF") {
                 EXPECT_FALSE(pdfTextOf(out / expected).empty());
             }
-            for (const char* name : c.present) EXPECT_EQ(bytesOf(out / name, 3), "old");
+            for (const std::string_view name : c.present) {
+                if (!name.ends_with('/')) {
+                    EXPECT_EQ(bytesOf(out / name, 3), "old");
+                }
+            }
         }
         const auto prompts = t.dialogs.prompts();
         if (*c.message) {
