@@ -1,8 +1,8 @@
 // "Remove BorderLine Case": the stone takes the border-safe values the GIA check
 // collected for its border-line entries, switches to manual entry and is regraded until
 // the cut border button shows the safe state, then every laboratory is regraded and the
-// reports refreshed. Values that would lower any laboratory's grade are not kept: the
-// stone is put back as it was.
+// reports refreshed. Values that would make the stone larger than the one loaded or lower
+// any laboratory's grade are not kept: the stone is put back as it was.
 
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -20,6 +20,7 @@
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/shown_stone.h"
+#include "input/stone_size.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -55,9 +56,10 @@ ParamArray safeStone(const Program& program) {
     return stone;
 }
 
-// Why the stone the removal left is not kept, first found: a laboratory grades it lower
-// than before (each laboratory's grade of the stone as it stood), a held value moved, or
-// a value no polished diamond has; none when it is kept.
+// Why the stone the removal left is not kept, first found: it is wider or deeper than the
+// stone loaded, a laboratory grades it lower than before (each laboratory's grade of the
+// stone as it stood), a held value moved, or a value no polished diamond has; none when
+// it is kept.
 std::optional<std::string> whyNotKept(Program& program, const std::array<std::optional<double>, kLabCount>& before,
                                       const ParamArray& shown) {
     std::string lowered;
@@ -66,8 +68,14 @@ std::optional<std::string> whyNotKept(Program& program, const std::array<std::op
         const auto now = overallSerial(program, lab);
         if (was && (!now || *now > *was)) lowered += (lowered.empty() ? "" : ", ") + labTabName(program, lab);
     }
-    if (!lowered.empty()) return "would lower the grade under " + lowered;
     const ParamArray& P = program.input.StoneParams;
+    // A removal cuts the stone: it cannot leave one wider or deeper than the stone loaded.
+    if (const auto outside = outgrowth(program.input, vb::Val(P[stone::Diameter]), vb::Val(P[stone::TotalDepthMm]))) {
+        const auto box = boxRange(outside->entry, P);
+        return "would make the stone larger than the one loaded: " + (box ? box->key : "value") + " " +
+               P[static_cast<std::size_t>(outside->entry)] + " above " + vb::Format(outside->own, "0.000");
+    }
+    if (!lowered.empty()) return "would lower the grade under " + lowered;
     if (const auto held = movedHeldValue(program, shown)) {
         const auto box = boxRange(*held, P);
         const auto i = static_cast<std::size_t>(*held);

@@ -5,6 +5,7 @@
 
 #include "input/input_state.h"
 #include "input/stone_params.h"
+#include "input/stone_size.h"
 #include "program.h"
 #include "recut/recut_steps.h"
 
@@ -19,14 +20,9 @@ void keepInsideTheStone(Program& program, bool full) {
     // rounding too large takes a thousandth at least.
     for (int pass = 0; pass < 3; ++pass) {
         const double diameter = recut::s(P, stone::Diameter);
-        double ratio = 1;
-        const auto fit = [&ratio](double stone, double proposal) {
-            if (stone > 0 && proposal > stone) ratio = std::min(ratio, stone / proposal);
-        };
-        fit(input.LoadedDiameter.toNumber(), diameter);
-        fit(input.LoadedTotalDepthMm.toNumber(), recut::v(P, stone::TotalDepthMm));
-        if (ratio >= 1) return;
-        const double shrink = std::max(vb::CDbl(vb::Format(diameter - diameter * ratio, "0.000")), 0.001);
+        const auto outside = outgrowth(input, diameter, recut::v(P, stone::TotalDepthMm));
+        if (!outside) return;
+        const double shrink = std::max(vb::CDbl(vb::Format(diameter - diameter * outside->ratio, "0.000")), 0.001);
         for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
             P[static_cast<size_t>(i)] = vb::Format(recut::s(P, i) - shrink, "0.000");
         recut::updateData(program, stone::WholeSetChanged, full);

@@ -192,25 +192,36 @@ TEST(PresetFiles, ARefusedFileChangesNothingAndAWholeOneIsShownGradedAndStored) 
         }
 }
 
-// "Remove BorderLine Case" under GIA on the poor stone. With a pavilion allowance of 2 the
-// safe pavilion would lower AGS Gold (and grow the diameter 6.450 to 6.898 mm and drop the
-// held total depth): the stone, its boxes, its tabs and its records stay, and the grader is
-// told which laboratory. With a crown allowance of 3 the safe crown lowers none: it is
-// kept, the other values as they stood (not the check's GIA-rounded copy), held values
-// kept, the parts adding up and both records holding it.
-TEST(BorderRemovalRoad, ARemovalThatLowersAnyLaboratoryIsPutBackAndSaid) {
+// "Remove BorderLine Case" under GIA. On the poor stone a pavilion allowance of 2 or 3 gives
+// a safe pavilion that would grow the diameter 6.450 to 6.898 or 7.097 mm (and lower AGS
+// Gold): a removal cuts the stone and cannot make it larger, so the stone, its boxes, its
+// tabs and its records stay, and the grader is told the measure. On the older stone the
+// safe pavilion keeps the size but lowers laboratories: put back, and they are named. With
+// a crown allowance of 3 the safe crown lowers none: it is kept, the other values as they
+// stood (not the check's GIA-rounded copy), held values kept, the parts adding up and both
+// records holding it.
+TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAndSaid) {
     struct Case {
+        const char* stone;
         const char* row;
         const char* allowance;
         const char* says;  // nullptr: kept
     };
     const Case cases[] = {
-        {"PAVILION", "2", "The border-safe values would lower the grade under AGS-GOLD: the stone is left as it was."},
-        {"CROWN", "3", nullptr},
+        {"poor_stone.txt", "PAVILION", "2",
+         "The border-safe values would make the stone larger than the one loaded: DIAMETER_MM 6.898 above 6.450: the "
+         "stone is left as it was."},
+        {"poor_stone.txt", "PAVILION", "3",
+         "The border-safe values would make the stone larger than the one loaded: DIAMETER_MM 7.097 above 6.450: the "
+         "stone is left as it was."},
+        {"older_generation.txt", "PAVILION", "0.3",
+         "The border-safe values would lower the grade under AGS, AGS-GOLD, GIA, HRD, USERLAB, IIDGR: the stone is "
+         "left as it was."},
+        {"poor_stone.txt", "CROWN", "3", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        GradedHome t("poor_stone.txt");
+        SCOPED_TRACE(std::string(c.stone) + " " + c.row + " " + c.allowance);
+        GradedHome t(c.stone);
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
         t.setSetting("SOFTWARE\\Brillora\\Limits", c.row, c.allowance);
         t.options({{"Borderline Checking", "1"}});
