@@ -123,6 +123,9 @@ void expDatautil_Click(Program& program) { runUserExport(program); }
 void MnuStoneDataExport_Click(Program& program) {
     // The window appends the stone's grades to the working export and exports its values.
     if (refusedWithoutScanExport(program, "\"Vuvide Data Export...\"")) return;
+    // Its boxes are filled from the working export and its Enter reads it again: one the
+    // scanner wrote over the stone shown, or one that cannot be graded, does not open it.
+    if (workingExportRefused(program, "The stone-data export")) return;
     program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal);
 }
 

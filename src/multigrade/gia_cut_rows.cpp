@@ -30,9 +30,14 @@ namespace {
 
 using GiaInputs = std::array<std::string, 20>;
 
+// The FacetWare total height the GIA-family rows grade, on either window: the main window's
+// box shows the figure but keeps none for the grading, so one stone's rows read the same
+// value whichever window graded them.
+constexpr const char* kFacetWareTotalHeight = "";
+
 // The main window's inputs: the table rounded to a whole number, seventeen entries of
 // the parameter array as they stand ("-" included; CrownHeightBoneDev twice), the girdle thickness
-// of the manual entry and an empty FacetWare total height. A table that is no number
+// of the manual entry and the FacetWare total height. A table that is no number
 // fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
@@ -56,11 +61,12 @@ GiaInputs mainWindowInputs(Program& program) {
             p.at(stone::TotalDepth),
             p.at(stone::CrownHeightBoneDev),
             program.gia.result.manualGirdleThickness,
-            std::string()};
+            kFacetWareTotalHeight};
 }
 
-// The report window's inputs: sixteen grade-data columns as number texts, and fixed
-// texts for the girdle wave, the digging/painting switch and the two FacetWare values.
+// The report window's inputs: sixteen grade-data columns as number texts, fixed texts for
+// the girdle wave, the digging/painting switch and the FacetWare girdle, and the FacetWare
+// total height as the main window passes it.
 GiaInputs reportWindowInputs(const db::Recordset& gd) {
     auto v = [&gd](const char* column) { return gradedata::leadingNumber(gd.field(column)); };
     // Read in the order of the source's columns, before any is passed on.
@@ -72,7 +78,7 @@ GiaInputs reportWindowInputs(const db::Recordset& gd) {
                       pavPaint = v("PAV_PAINTING_DEG_AVG"), crnPaint = v("CRN_PAINTING_DEG_AVG"),
                       total = v("TOTAL_DEPTH_PC");
     return {table,  pavilion, crown, bezelMin, bezelMax, narrowMin, narrowMax, boneMin, boneMax, culet,
-            spread, lower,    star,  "0",      pavPaint, crnPaint,  total,     "0",     "2.51",  "61"};
+            spread, lower,    star,  "0",      pavPaint, crnPaint,  total,     "0",     "2.51",  kFacetWareTotalHeight};
 }
 
 GiaInputs inputsFor(const CutRowTarget& target, const db::Recordset& gd) {

@@ -66,6 +66,7 @@ struct GradedHome : AppHome {
             if (w.isLoaded()) w.Hide();
         });
         window().MnuStoneDataExport.click();
+        loop.dropScripted();  // a refused opening leaves its step unanswered
     }
     // The class after the line break of tab i.
     std::string tabClass(int i) {

@@ -6,6 +6,7 @@
 // grades, stores and recuts nothing until a round brilliant is opened in it, on its road.
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "export/stone_data_window.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
@@ -162,6 +163,50 @@ TEST(ReplacedExport, ACommandThatLoadsNoNewStoneNamesTheChangeAndChangesNothing)
                 << "nothing appended to the export";
             EXPECT_NE(t.window().Caption().find("SAMPLE-POOR"), std::string::npos) << t.window().Caption();
         }
+    }
+}
+
+// The stone-data export window fills its boxes from the working export: after the scanner
+// wrote another stone over it, the window is not opened (it would show that stone) and the
+// refusal names the change; with the export as loaded it shows the stone shown.
+TEST(ReplacedExport, TheStoneDataWindowOpensOnlyOnTheStoneShown) {
+    struct Case {
+        const char* name;
+        const char* exportNow;  // written over Test.txt ("" leaves it)
+        const char* shown;      // the window's stone id box ("" when it did not open)
+    };
+    const Case cases[] = {
+        {"the export as loaded", "", "SAMPLE-POOR"},
+        {"another stone's export written over it", "older_generation.txt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("poor_stone.txt");
+        t.road();
+        if (*c.exportNow) t.write("Test.txt", sample(c.exportNow));
+        const std::string exportNow = t.read("Test.txt");
+        auto& w = t.program.forms.get<FrmStoneID>(t.program);
+        std::string shown, weight;
+        t.loop.script([&] {
+            shown = w.txtStoneID.Text();
+            weight = w.txtRealWgt.Text();
+            w.Hide();
+        });
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { t.window().MnuStoneDataExport.click(); });
+        t.loop.dropScripted();
+        EXPECT_EQ(shown, c.shown);
+        if (*c.shown) {
+            EXPECT_FALSE(weight.empty());
+            EXPECT_TRUE(t.dialogs.prompts().empty()) << allPrompts(t);
+        } else {
+            EXPECT_EQ(weight, "");
+            ASSERT_EQ(t.dialogs.prompts().size(), 1u) << allPrompts(t);
+            const std::string said = t.dialogs.prompts()[0];
+            EXPECT_NE(said.find("the stone shown, SAMPLE-POOR"), std::string::npos) << said;
+            EXPECT_NE(said.find("The stone-data export was not run"), std::string::npos) << said;
+        }
+        EXPECT_EQ(t.read("Test.txt"), exportNow) << "nothing appended to the export";
     }
 }
 

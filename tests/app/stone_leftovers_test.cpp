@@ -225,7 +225,8 @@ TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
 
 // The report window's import of a round stone ("New Reports") leaves its data tables as the
 // start-up road's import does, the computed proportions of Round5 with them: the report
-// window's rules read them from there.
+// window's rules read them from there. Its laboratory rows in RoundCutSym are the start-up
+// road's too, the GIA and IIDGR FacetWare total height with them.
 TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
     for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
         SCOPED_TRACE(sample);
@@ -238,7 +239,7 @@ TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
         auto after = cellsOf(t.home() / "Reports.mdb");
         std::string differ;
         for (const auto& [cell, value] : before)
-            if (cell.starts_with("Round") && !cell.starts_with("Roundcutsym") && after[cell] != value)
+            if (cell.starts_with("Round") && after[cell] != value)
                 differ += cell + ": " + after[cell] + " / " + value + "\n";
         EXPECT_EQ(differ, "");
     }

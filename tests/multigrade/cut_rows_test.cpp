@@ -247,7 +247,7 @@ TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
     MainGIA fresh(program);
     const std::string grade =
         fresh.FindGrade("56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48", "0.2", "-1.59", "78",
-                        "50.1", "0", "0.2", "0.3", "61.49", "0", "2.51", "61");
+                        "50.1", "0", "0.2", "0.3", "61.49", "0", "2.51", "");
     ASSERT_FALSE(grade.empty());
     EXPECT_EQ(rids(), std::vector<int>{101});
     EXPECT_EQ(cell("CUT_OVER"), grade);

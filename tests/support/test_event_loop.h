@@ -22,6 +22,8 @@ public:
     // to do runs the next scripted step (clicks a button, hides the window, ...).
     void script(std::function<void()> step) { scripted_.push_back(std::move(step)); }
     std::size_t scriptedSteps() const { return scripted_.size(); }
+    // Drops the steps no modal loop took (the window they answer was not opened).
+    void dropScripted() { scripted_.clear(); }
     std::size_t runningTimers() const { return timers_.size(); }
 
     TimerId startTimer(int intervalMs, std::function<void()> tick) override;
