@@ -99,15 +99,6 @@ struct GradedHome : AppHome {
             for (auto& row : reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
         return rows;
     }
-    // Every row of every table of the reports database, by table.
-    std::map<std::string, std::vector<std::map<std::string, std::string>>> wholeDatabase() {
-        std::map<std::string, std::vector<std::map<std::string, std::string>>> tables;
-        for (const auto& table : reportRows("Select name from sqlite_master where type='table' order by name")) {
-            const std::string& name = table.at("name");
-            tables[name] = reportRows("Select * from [" + name + "]");
-        }
-        return tables;
-    }
     // The first row of a table (empty when it has none).
     std::map<std::string, std::string> reportRow(const std::string& table) {
         auto rows = reportRows("Select * from " + table);

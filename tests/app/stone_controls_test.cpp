@@ -17,6 +17,7 @@
 #include "input/scan_export_reader.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "support/database_dump.h"
 #include "support/main_window_load.h"
 #include "vb/number.h"
 
@@ -31,6 +32,7 @@
 
 using namespace facetrix;
 using facetrix::testing::CapturingRenderer;
+using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 
 namespace {
@@ -398,7 +400,7 @@ TEST(ControlsThatEditNothing, StoreNothing) {
         t.road();
         auto& w = t.window();
         ASSERT_EQ(t.program.grading.CutLabIndex, lab::AGS);
-        const auto stored = t.wholeDatabase();
+        const auto stored = dumpDatabase(t.home() / "Reports.mdb").rows;
         const StoneState before = stateOf(t);
         c.use(w);
         EXPECT_EQ(t.dialogs.messages().size(), c.messages);
@@ -412,9 +414,7 @@ TEST(ControlsThatEditNothing, StoreNothing) {
         EXPECT_TRUE(sameStoneValues(after.values, before.values)) << difference(after, before);
         after.values = before.values;
         EXPECT_TRUE(after == before) << difference(after, before);
-        const auto now = t.wholeDatabase();
-        for (const auto& [table, rows] : stored) EXPECT_EQ(now.at(table), rows) << table;
-        EXPECT_EQ(now.size(), stored.size());
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, stored);
         // The step chosen is kept for the next start, as the spinner's index.
         const auto chosen = std::find(w.StepSizes.begin(), w.StepSizes.end(), c.step) - w.StepSizes.begin();
         if (std::string(c.step) != "0.100") {
