@@ -98,6 +98,20 @@ ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget de
     return defaults;
 }
 
+namespace {
+
+// The text every exported file's name starts with: the folder field as it stands, but a
+// field naming an existing folder without its closing "/" means that folder, so the files go
+// into it, not beside it under a name run together with the folder's.
+std::string namesPrefix(const std::string& folderField) {
+    std::error_code ec;
+    if (!folderField.empty() && folderField.back() != '/' && std::filesystem::is_directory(folderField, ec))
+        return folderField + '/';
+    return folderField;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> ExportReportFile(Program& program, Display display) {
     auto& r = program.reports;
     // The report would export what the database holds, another stone than the one shown.
@@ -139,13 +153,9 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
         tellOperator(program, "No report is open: the report was not exported.");
         return std::nullopt;
     }
-    std::string folder = target.folder;
+    std::string folder = namesPrefix(target.folder);
     std::optional<std::filesystem::path> written;
     const auto failure = vb::firstFailureEnds([&] {
-        // A folder field naming an existing folder without its closing "/" means that folder:
-        // the file goes into it, not beside it under a name run together with the folder's.
-        if (std::error_code ec; !folder.empty() && folder.back() != '/' && std::filesystem::is_directory(folder, ec))
-            folder += '/';
         if (vb::Val(target.flag) == 1) {
             folder += stoneId + "/";
             std::filesystem::create_directories(folder);
@@ -181,7 +191,7 @@ void removeKilledExports(const Program& program) {
     }
     // The folder field is a plain prefix of every name written ("D:/Exports" gives
     // "D:/ExportsA12.pdf", or with the flag "D:/ExportsA12/A12.pdf").
-    const std::filesystem::path prefix(target.folder + "-");
+    const std::filesystem::path prefix(namesPrefix(target.folder) + "-");
     const std::filesystem::path folder = prefix.parent_path();
     if (folder.empty()) return;
     const std::string start = prefix.filename().string().substr(0, prefix.filename().string().size() - 1);

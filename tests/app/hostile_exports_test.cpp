@@ -319,6 +319,8 @@ TEST(HostileExports, AnExportCutShortIsClearedAtTheNextStart) {
         {"$/\r\n.rtf\r\n1\r\n",
          {"A12/A12.rtf", "A12/A12.rtf.bak", "A12/sub/A12.rtf.copy-Ab12Cd"},
          {"A12/A12(1).rtf.copy-Ab12Cd", "B7/B7.pdf.copy-Xy34Zw", "A12.pdf.copy-Zz99Yy"}},
+        // An existing folder named without its closing "/" takes the exports inside it.
+        {"$/sub\r\n.pdf\r\n0\r\n", {"sub/A12.pdf"}, {"sub/A12(1).pdf.copy-Ab12Cd"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exportPath);
