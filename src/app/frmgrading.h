@@ -19,6 +19,7 @@
 #include "forms/windows/main_window_controls.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ public:
         int16_t box = -1;
         std::string text;
     } boxBeforeFocus;
+
+    // The pictures of the folder "icons" the design gave the tool bar, the tabs, the lock
+    // boxes and the range icons; the load names those that cannot be drawn.
+    std::vector<std::filesystem::path> iconFiles;
 
 private:
     // The shell's controls: captions, places and the events they raise.

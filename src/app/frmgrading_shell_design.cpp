@@ -245,9 +245,11 @@ void designToolBar(frmgrading& w, Program& program) {
     const auto icons = program.folder.find("icons");
     for (int i = 1; i <= bar.ButtonCount(); ++i) {
         auto& button = bar.Buttons(i);
+        if (button.Key().empty()) continue;
         const auto picture = platform::findIgnoringCase(icons, button.Key() + ".xpm");
+        w.iconFiles.push_back(picture);
         std::error_code missing;
-        if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
+        if (!std::filesystem::is_regular_file(picture, missing)) continue;
         w.ToolBarImages.Add(picture.string(), button.Key());
         button.setImage(w.ToolBarImages.Count());
     }

@@ -14,7 +14,10 @@ void frmgrading::designGradingControls() {
     // The tab looks, the lock boxes' free and held looks and the range icons' picture are
     // pictures of the installation's folder "icons".
     const auto icons = program.folder.find("icons");
-    const auto icon = [&](const char* name) { return platform::findIgnoringCase(icons, name).string(); };
+    const auto icon = [&](const char* name) {
+        iconFiles.push_back(platform::findIgnoringCase(icons, name));
+        return iconFiles.back().string();
+    };
     TbPicture.Add(icon("tab_normal.xpm"));
     TbPicture.Add(icon("tab_selected.xpm"));
     TbPicture.setVisible(false);

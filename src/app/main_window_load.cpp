@@ -6,6 +6,7 @@
 #include "app/gia_data_files.h"
 #include "app/lock_boxes.h"
 #include "app/main_window_shell.h"
+#include "app/window_pictures.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
@@ -297,6 +298,7 @@ void frmgrading::Form_Load() {
     load.classDatabaseAndSettings();
     load.symmetryLaboratories();
     load.suggestionsLocksAndToolBar();
+    tellPicturesNotShown(program(), iconFiles);
     load.gradeExport();
     load.candidatesAndPlace();
 }

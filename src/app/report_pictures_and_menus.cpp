@@ -1,6 +1,7 @@
 #include "app/report_pictures_and_menus.h"
 
 #include "app/frmgrading.h"
+#include "app/window_pictures.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
@@ -23,13 +24,7 @@ void showReportPicture(Program& program, ReportPicture picture) {
     const char* name = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
     const auto path = platform::findIgnoringCase(program.folder.photoFolder(), name);
     // A picture missing, or one that cannot be drawn, is named with the reason.
-    std::string notShown;
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(path, missing))
-        notShown = "was not found";
-    else if (const std::string why = program.forms.host().pictureProblem(path.string()); !why.empty())
-        notShown = "cannot be read: " + why;
-    if (!notShown.empty()) {
+    if (const std::string notShown = pictureNotShown(program, path); !notShown.empty()) {
         // An open picture window would go on showing another picture.
         step([&] {
             if (window.isLoaded()) window.Unload();

@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -29,8 +30,11 @@ namespace facetrix {
 
 class StartedProgram : public ::testing::Test {
 protected:
-    StartedProgram() {
+    StartedProgram() : StartedProgram([](const std::filesystem::path&) {}) {}
+    // The folder as `before` leaves it (a file damaged, taken away, ...) when the road starts.
+    explicit StartedProgram(const std::function<void(const std::filesystem::path&)>& before) {
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
+        before(home);
         program.forms.setEventLoop(loop);
         program.forms.setHost(&host);
         program.useDialogs(dialogs);
