@@ -16,6 +16,7 @@
 #include "common/window_print.h"
 #include "engines/engine_state.h"
 #include "engines/gia/export_values.h"
+#include "engines/gia/facetware_cells.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
@@ -124,6 +125,10 @@ void FrmSymData_GIA::Form_Load() {
     classNames_ = {};
     rowFigures_.clear();
     program_.symmetry.SymGrade = 0.0;
+    // The FacetWare figures of the stone shown go in first, as after the FacetWare record:
+    // the symmetry record stored below copies them, so it holds this stone and not the one
+    // of the step before.
+    fillFacetWareCells(program_);
 
     if (!stoneHasScanExport(program_.input)) {
         showNotMeasured();
