@@ -2,6 +2,7 @@
 // and the regrade after a laboratory change, and the print step with its timer.
 
 #include "app/report_commands.h"
+#include "symmetry/gia_symmetry_step.h"
 
 #include "app/commands_on_stone_shown.h"
 #include "borderline/border_check.h"
@@ -316,9 +317,12 @@ void storeShownStone(Program& program) {
             step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
         }
     }
-    if (proposalShown)
+    if (proposalShown) {
         step([&] { FindClass(program, 1); });
-    else
+        // The symmetry record was stored with the stone as recorded shown: the proposal
+        // beside it takes its recut side again.
+        step([&] { refreshGiaSymmetry(program); });
+    } else
         step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     program.input.StoneEdited = false;
     step([&] { refreshReportRecords(program); });
