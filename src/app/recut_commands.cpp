@@ -365,9 +365,8 @@ public:
         program_.grading.stoneAfterRules = afterRules_;
         program_.grading.valueTaken = valueTaken_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
-        // The boxes as they were shown, each value with its unit.
-        shown_.putBack();
-        step([&] { program_.recut.grading(program_).FindClass(); });
+        // The boxes as they were shown, each value with its unit, graded again.
+        shown_.putBackGraded([&] { step([&] { program_.recut.grading(program_).FindClass(); }); });
         step([&] { ShowLabCaptions(program_); });
     }
 

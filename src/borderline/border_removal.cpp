@@ -104,14 +104,15 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
         return program.grading.panel[panelRow::CutBorder] == "SAFE CUT Border";
     };
 
+    // The stone as shown, before any grading: a refused removal leaves it so.
+    const ShownStone shown(program);
+    const ParamArray graded = input.GradedParams;
     // The grades the removal must not lower: every laboratory's, graded afresh on the stone
     // as it stands.
     FindClass(program, -1);
     std::array<std::optional<double>, kLabCount> before;
     for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
-    const ShownStone shown(program);
     const ParamArray safeValues = safeStone(program);
-    const ParamArray graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
     const bool manual = program.grading.choices.manualEntry;
     const bool estimateShown = mainwin::boxVisible(program, stone::EstimatedWeight);
@@ -130,7 +131,7 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
             // they would work out its linked values again and move them (the girdle under a
             // held total depth).
             const auto at = static_cast<std::size_t>(entry);
-            if (entry != stone::SpinStep && safeValues[at] == shown.values()[at]) continue;
+            if (entry != stone::SpinStep && sameStoneValue(safeValues[at], shown.values()[at])) continue;
             safe = regrade(entry);
         }
         if (safe) break;
@@ -142,12 +143,13 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
         // The box first: its click derives values from the stone it finds. The boxes as
         // they were, with their units; the estimate only where manual entry showed it.
         mainwin::setManualEntry(program, manual);
-        shown.putBack();
-        input.GradedParams = graded;
         input.ScanValuesMode = scanValues;
         mainwin::setBoxVisible(program, stone::EstimatedWeight, estimateShown);
-        FindClass(program, -1);
+        shown.putBackGraded([&] { FindClass(program, -1); });
+        input.GradedParams = graded;
         ShowLabCaptions(program);
+        // Nothing changed: the records and the report shown stay as they are.
+        return why;
     }
     program.app.reportPresentation->refresh();
     return why;

@@ -17,4 +17,10 @@ void ShownStone::putBack() const {
     for (int i = 0; i <= kLastStoneParam; ++i) mainwin::setBoxText(program_, i, boxes_[static_cast<std::size_t>(i)]);
 }
 
+void ShownStone::putBackGraded(const std::function<void()>& grade) const {
+    putBack();
+    grade();
+    if (program_.input.StoneParams != values_ && sameStoneValues(program_.input.StoneParams, values_)) putBack();
+}
+
 }  // namespace facetrix

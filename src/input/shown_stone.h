@@ -9,6 +9,7 @@
 #include "input/stone_params.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace facetrix {
@@ -20,6 +21,9 @@ public:
     explicit ShownStone(Program& program);
     // The array and the box texts as they stood when this was made.
     void putBack() const;
+    // putBack, then grade (a regrade of the stone put back): a grading that read the values
+    // in another spelling ("6.45" for "6.450", as measured) leaves them as they were shown.
+    void putBackGraded(const std::function<void()>& grade) const;
     // The array as it stood when this was made.
     const ParamArray& values() const { return values_; }
 

@@ -103,8 +103,9 @@ TEST(RefusedStep, TheNextPressStoresEveryRecordAsWithoutTheHold) {
          refreshReports, Kind::Write},
         {"the GIA tile (it records nothing), then Refresh Reports", "older_generation.txt", nullptr,
          [](GradedHome& t) { t.window().TbPic[2].Click(); }, refreshReports, Kind::Write, false},
-        {"Remove BorderLine Case, then Refresh Reports", "older_generation.txt", borderChecked,
-         [](GradedHome& t) { t.window().Remove_border.click(); }, refreshReports, Kind::Write},
+        {"Remove BorderLine Case (refused: it would lower the grades, and records nothing), then Refresh Reports",
+         "older_generation.txt", borderChecked, [](GradedHome& t) { t.window().Remove_border.click(); }, refreshReports,
+         Kind::Write, false},
         {"Ctrl+H on the poor stone, then Recut in [EX] Sym", "older_generation.txt", nullptr,
          [](GradedHome& t) {
              t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());

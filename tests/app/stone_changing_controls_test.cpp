@@ -15,6 +15,7 @@
 #include "platform/program_end.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "support/database_dump.h"
 #include "vb/number.h"
 
 #include <chrono>
@@ -30,6 +31,7 @@
 
 using namespace facetrix;
 using facetrix::testing::CapturingRenderer;
+using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 
 namespace {
@@ -194,9 +196,10 @@ TEST(PresetFiles, ARefusedFileChangesNothingAndAWholeOneIsShownGradedAndStored) 
 
 // "Remove BorderLine Case" under GIA. On the poor stone a pavilion allowance of 2 or 3 gives
 // a safe pavilion that would grow the diameter 6.450 to 6.898 or 7.097 mm (and lower AGS
-// Gold): a removal cuts the stone and cannot make it larger, so the stone, its boxes, its
-// tabs and its records stay, and the grader is told the measure. On the older stone the
-// safe pavilion keeps the size but lowers laboratories: put back, and they are named. With
+// Gold): a removal cuts the stone and cannot make it larger, so the stone (every value in
+// its own text), its boxes, its tabs and every record stay, and the grader is told the
+// measure. On the older stone the safe pavilion keeps the size but lowers laboratories: put
+// back, and they are named. With
 // a crown allowance of 3 the safe crown lowers none: it is kept, the other values as they
 // stood (not the check's GIA-rounded copy), held values kept, the parts adding up and both
 // records holding it.
@@ -232,16 +235,16 @@ TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAnd
         const ParamArray before = P;
         const auto boxes = boxTexts(w);
         const auto tabs = tabClasses(t);
-        const Row actual = t.reportRow("YK08_ACTUAL");
+        const auto stored = dumpDatabase(t.home() / "Reports.mdb").rows;
         t.dialogs.clearCalls();
         w.Remove_border.click();
         if (c.says) {
             ASSERT_FALSE(t.dialogs.prompts().empty());
             EXPECT_EQ(t.dialogs.prompts().back(), c.says);
-            EXPECT_TRUE(sameStoneValues(P, before));
+            EXPECT_EQ(P, before) << "every value in its own text";
             EXPECT_EQ(boxTexts(w), boxes);
             EXPECT_EQ(tabClasses(t), tabs);
-            EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+            EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, stored);
             continue;
         }
         EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
@@ -451,6 +454,33 @@ TEST(GPlusRoad, AFoundValueKeepsEveryHeldValueOrIsNamedWithWhyItWasNotKept) {
         }
         expectOneStone(P, "G +");
         expectRecordsHold(t, "G +");
+    }
+}
+
+// "G +" pressed on the stone the start-up road left, with nothing better to find (the
+// sample stone) or only a crown that grades no better (the poor stone): the values keep
+// their very texts ("34.50", not "34.5"), the boxes theirs, the reports database every row,
+// and "Refresh Reports" after it stores what it stores without the press.
+TEST(GPlusRoad, APressThatFindsNothingLeavesEveryTextAsItWas) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample), refreshed(sample);
+        t.road();
+        refreshed.road();
+        auto& w = t.window();
+        const ParamArray before = t.program.input.StoneParams;
+        const auto boxes = boxTexts(w);
+        const auto stored = dumpDatabase(t.home() / "Reports.mdb").rows;
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.Gplus.Click(); });
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+        EXPECT_NE(t.dialogs.prompts()[0].find("the stone is left as it was"), std::string::npos);
+        EXPECT_EQ(t.program.input.StoneParams, before);
+        EXPECT_EQ(boxTexts(w), boxes);
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, stored);
+        for (GradedHome* home : {&t, &refreshed})
+            home->program.forms.runUserRoad([&] { home->window().refreshReportsButton.click(); });
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, dumpDatabase(refreshed.home() / "Reports.mdb").rows);
     }
 }
 
