@@ -1,6 +1,7 @@
 #include "reportdb/report_picture_check.h"
 
 #include "forms/forms.h"
+#include "forms/picture_not_shown.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "symmetry/pixel_picture.h"
@@ -35,7 +36,7 @@ std::string drawablePicture(Program& program, const std::filesystem::path& file,
     const std::string why = pictureProblem(program, file, bytes);
     if (why.empty()) return bytes;
     platform::MessageRequest message;
-    message.prompt = "The picture " + file.string() + " cannot be read: " + why + ": it is not shown.";
+    message.prompt = forms::pictureNotShownText(file.string(), "cannot be read: " + why);
     message.icon = platform::MsgBoxIcon::Information;
     message.title = "";
     program.dialogs().msgBox(message);
