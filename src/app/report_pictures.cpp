@@ -9,6 +9,7 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "reportdb/report_picture_check.h"
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
@@ -72,7 +73,7 @@ void storeReportPictures(Program& program, PictureErrors errors) {
             // A name is a plain file name inside the picture folder, never a path out of it.
             file = platform::ProgramFolder(pictureFolder).child(name);
             if (!fs::exists(file, ec)) platform::writeBytes(file, "");
-            bytes = platform::readBytes(file);
+            bytes = drawablePicture(program, file, platform::readBytes(file));
         });
         step([&] {
             if (vb::Len(name) < 4)

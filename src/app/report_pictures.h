@@ -1,6 +1,7 @@
 // The report pictures at start: the pictures named in "Reportimages.txt" beside the
 // program, read from the folder "ReportPhoto" at the drive root, stored as one new row
-// of table "Images" of the reports database, one column per picture.
+// of table "Images" of the reports database, one column per picture; one that cannot be
+// drawn is named with the reason and stored empty, as a missing one is.
 #pragma once
 
 namespace facetrix {

@@ -5,6 +5,7 @@
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
+#include "forms/picture_not_shown.h"
 #include "forms/windows/small_windows.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -29,8 +30,7 @@ void showReportPicture(Program& program, ReportPicture picture) {
         step([&] {
             if (window.isLoaded()) window.Unload();
         });
-        tellOperator(program, "The picture " + path.string() + " " + notShown + ": it is not shown.",
-                     platform::MsgBoxIcon::Information);
+        tellOperator(program, forms::pictureNotShownText(path.string(), notShown), platform::MsgBoxIcon::Information);
         return;
     }
     step([&] { window.picture.Move(0, 0); });

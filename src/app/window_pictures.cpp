@@ -1,6 +1,7 @@
 #include "app/window_pictures.h"
 
 #include "forms/forms.h"
+#include "forms/picture_not_shown.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reports/operator_message.h"
@@ -24,7 +25,7 @@ void tellPicturesNotShown(Program& program, const std::vector<std::filesystem::p
         std::error_code missing;
         if (!std::filesystem::is_regular_file(path, missing)) continue;
         if (const std::string why = pictureNotShown(program, path); !why.empty())
-            text += (text.empty() ? "" : "\r\n") + ("The picture " + path.string() + " " + why + ": it is not shown.");
+            text += (text.empty() ? "" : "\r\n") + forms::pictureNotShownText(path.string(), why);
     }
     if (!text.empty()) tellOperator(program, text, platform::MsgBoxIcon::Information);
 }

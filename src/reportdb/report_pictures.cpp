@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
+#include "reportdb/report_picture_check.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
@@ -48,7 +49,7 @@ void SavePictures(Program& program) {
     // A picture's column is its file name less the last four characters (the dot and
     // a three-letter extension). The names come from a file: one that would leave the
     // picture folder, or names the folder itself, is passed over; a listed picture that
-    // is missing stores an empty value.
+    // is missing, or cannot be drawn, stores an empty value.
     const platform::ProgramFolder pictures(photoFolder, program.folder.driveRoot());
     for (const auto& name : names) {
         if (name.size() <= 4) continue;
@@ -57,7 +58,7 @@ void SavePictures(Program& program) {
             const auto file = pictures.child(name);
             std::string bytes;
             step([&] { bytes = platform::readBytes(file); });
-            pRec.setField(column, bytes);
+            pRec.setField(column, drawablePicture(program, file, std::move(bytes)));
         });
         step([&] { pRec.update(); });
     }

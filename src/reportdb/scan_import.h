@@ -35,7 +35,8 @@ void SemiMainRough(Program& program);
 void SemiMainRecut(Program& program);
 
 // frmgrading.SavePictures: the pictures named in "Reportimages.txt", read from the
-// "ReportPhoto" folder at the drive root, into the one row of "Images".
+// "ReportPhoto" folder at the drive root, into the one row of "Images"; one that cannot be
+// drawn is named with the reason and stored empty, as a missing one is.
 void SavePictures(Program& program);
 
 // frmgrading.FieldExists: whether the open recordset has a field of that name, both

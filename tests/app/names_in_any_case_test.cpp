@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "support/temp_folder.h"
+#include "symmetry/picture_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,12 +42,14 @@ void respell(const fs::path& folder, bool upper) {
     }
 }
 
-// The pictures "Reportimages.txt" names, each holding its name as listed, in the picture
-// folder and under the spelling given.
+// The pictures "Reportimages.txt" names, each a small JPEG followed by its name as listed,
+// in the picture folder and under the spelling given.
+const std::string kJpeg = facetrix::testing::greyJpeg(2, 2, 128);
+
 void writePictures(const fs::path& drive, const std::string& folder, bool upper) {
     fs::create_directories(drive / folder);
     for (const char* name : {"Photo.jpg", "Proportions.jpg", "Hearts.jpg", "Arrows.jpg"})
-        std::ofstream(drive / folder / spelt(name, upper), std::ios::binary) << name;
+        std::ofstream(drive / folder / spelt(name, upper), std::ios::binary) << kJpeg << name;
 }
 
 std::string storedPicture(const fs::path& reports, const char* column) {
@@ -54,7 +57,9 @@ std::string storedPicture(const fs::path& reports, const char* column) {
     c.openForReading(reports);
     facetrix::db::Recordset rs;
     rs.open(c, "Select * from Images");
-    return rs.isEOF() ? "(no row)" : rs.field(column).toText();
+    if (rs.isEOF()) return "(no row)";
+    const std::string bytes = rs.field(column).toText();
+    return bytes.rfind(kJpeg, 0) == 0 ? bytes.substr(kJpeg.size()) : bytes;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/common_state.h"
 #include "forms/windows/small_windows.h"
 #include "platform/db/recordset.h"
+#include "symmetry/picture_files.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,6 +15,9 @@ using facetrix::testing::AppHome;
 
 namespace {
 
+// A small whole JPEG: a picture file is one followed by the text it is told apart by.
+const std::string kJpeg = facetrix::testing::greyJpeg(2, 2, 128);
+
 // A reports database whose "Images" table has the columns given, with one old row.
 struct PictureHome : AppHome {
     explicit PictureHome(const std::string& columns) : AppHome(false) {
@@ -21,7 +25,7 @@ struct PictureHome : AppHome {
         database("Reports.mdb", {create.c_str(), "INSERT INTO Images DEFAULT VALUES"});
     }
     void picture(const std::string& name, const std::string& bytes) const {
-        root.write(std::filesystem::path("drive") / "ReportPhoto" / name, bytes);
+        root.write(std::filesystem::path("drive") / "ReportPhoto" / name, bytes.empty() ? bytes : kJpeg + bytes);
     }
     void list(const std::string& lines) const { write("Reportimages.txt", lines); }
     int rows() {
@@ -33,7 +37,9 @@ struct PictureHome : AppHome {
         db::Recordset rs;
         rs.open(program.common.ReportConnection, "Select * from Images");
         const auto value = rs.field(column);
-        return value.isNull() ? std::string("(null)") : value.toText();
+        if (value.isNull()) return "(null)";
+        const std::string bytes = value.toText();
+        return bytes.rfind(kJpeg, 0) == 0 ? bytes.substr(kJpeg.size()) : bytes;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "graded_home.h"
 #include "reports/report_data.h"
 #include "reports/report_definition.h"
+#include "symmetry/picture_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -163,7 +164,8 @@ TEST(StoneLeftovers, ANewStoneFindsEveryReportTableAsItsOwnRunLeavesIt) {
     rough.road();
     GradedHome a("older_generation.txt");
     checkedAndRecut(a);
-    a.root.write(fs::path("drive") / "ReportPhoto" / "Photo.jpg", "picture of SAMPLE-001");
+    a.root.write(fs::path("drive") / "ReportPhoto" / "Photo.jpg",
+                 facetrix::testing::greyJpeg(2, 2, 128) + "picture of SAMPLE-001");
     a.road();
     for (const GradedHome* t : {&oval, &princess, &poor, &rough}) takeRowsOf(*t, a);
     const auto filled = tablesOf(a.home() / "Reports.mdb");

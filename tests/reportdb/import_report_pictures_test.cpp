@@ -4,6 +4,7 @@
 #include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"
+#include "symmetry/picture_files.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,12 +13,15 @@
 namespace facetrix {
 namespace {
 
+// A small whole JPEG: a picture file is one followed by the text it is told apart by.
+const std::string kJpeg = testing::greyJpeg(2, 2, 128);
+
 struct PicturesFixture : ImportFixture {
     PicturesFixture()
         : ImportFixture({R"(CREATE TABLE Images (Photo BLOB, Proportions BLOB, Hearts BLOB, "Arrows." BLOB,
                             Missing BLOB, Outside BLOB))"}) {}
     void picture(const std::string& name, const std::string& bytes) {
-        t.root.write(std::filesystem::path("drive") / "ReportPhoto" / name, bytes);
+        t.root.write(std::filesystem::path("drive") / "ReportPhoto" / name, kJpeg + bytes);
     }
     void seedImages() { connection().execute("INSERT INTO Images (Photo) VALUES (CAST('old' AS BLOB))"); }
 };
@@ -37,10 +41,10 @@ TEST(ReportPictures, StoresEachListedPictureWholeUnderItsNameLessTheExtension) {
 
     const auto images = f.rows("Images");
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].at("Photo"), photo);
-    EXPECT_EQ(images[0].at("Proportions"), "second");
-    EXPECT_EQ(images[0].at("Hearts"), "hearts");
-    EXPECT_EQ(images[0].at("Arrows."), "arrows");
+    EXPECT_EQ(images[0].at("Photo"), kJpeg + photo);
+    EXPECT_EQ(images[0].at("Proportions"), kJpeg + "second");
+    EXPECT_EQ(images[0].at("Hearts"), kJpeg + "hearts");
+    EXPECT_EQ(images[0].at("Arrows."), kJpeg + "arrows");
     EXPECT_EQ(images[0].at("Missing"), "");
     EXPECT_EQ(images[0].at("Outside"), "<null>");
     EXPECT_FALSE(f.program().app.pRec.isOpen());
@@ -91,13 +95,13 @@ TEST(ReportPictures, TakesTheFirstHundredAndOneNamesOfTheList) {
     std::string list;
     for (int i = 1; i <= 150; ++i) {
         const std::string name = std::string("P").append(std::to_string(i)).append(".jpg");
-        f.t.root.write(std::filesystem::path("drive") / "ReportPhoto" / name, name);
+        f.t.root.write(std::filesystem::path("drive") / "ReportPhoto" / name, kJpeg + name);
         list += name + "\r\n";
     }
     f.t.write("Reportimages.txt", list);
     SavePictures(f.program());
     const auto row = f.row("Images");
-    EXPECT_EQ(row.at("P101"), "P101.jpg");
+    EXPECT_EQ(row.at("P101"), kJpeg + "P101.jpg");
     EXPECT_EQ(row.at("P102"), "<null>");
 }
 
