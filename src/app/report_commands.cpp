@@ -2,7 +2,6 @@
 // and the regrade after a laboratory change, and the print step with its timer.
 
 #include "app/report_commands.h"
-#include "symmetry/gia_symmetry_step.h"
 
 #include "app/commands_on_stone_shown.h"
 #include "borderline/border_check.h"
@@ -45,6 +44,7 @@
 #include "reports/report_settings.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"

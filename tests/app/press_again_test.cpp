@@ -178,6 +178,5 @@ TEST(PressAgain, APresetPressedTwiceStoresTheSameRecords) {
     const auto again = t.reportRows("Select * from GIA_Facetware_SYM");
     ASSERT_EQ(again.size(), symmetry.size());
     for (std::size_t r = 0; r < again.size(); ++r)
-        for (const auto& [column, value] : again[r])
-            EXPECT_EQ(value, symmetry[r].at(column)) << column;
+        for (const auto& [column, value] : again[r]) EXPECT_EQ(value, symmetry[r].at(column)) << column;
 }

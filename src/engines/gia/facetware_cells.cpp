@@ -49,9 +49,8 @@ Paintings workingPaintings(const Program& program) {
     Paintings paintings;
     vb::step([&] { paintings.pavilion = oneDecimal(-roundOff(val(stone::PavilionPainting), 1)); });
     vb::step([&] { paintings.crown = oneDecimal(-roundOff(val(stone::CrownPainting), 1)); });
-    vb::step([&] {
-        paintings.sum = oneDecimal(roundOff(-val(stone::CrownPainting) - val(stone::PavilionPainting), 1));
-    });
+    vb::step(
+        [&] { paintings.sum = oneDecimal(roundOff(-val(stone::CrownPainting) - val(stone::PavilionPainting), 1)); });
     return paintings;
 }
 
