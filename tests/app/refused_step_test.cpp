@@ -146,8 +146,8 @@ TEST(RefusedStep, TheStoneStoredWholeKeepsTheActualAndTheRecutRecordsApart) {
         refreshed.program.forms.runUserRoad([&] { refreshReports(refreshed); });
         t.program.forms.runUserRoad([&] { storeShownStone(t.program); });
         EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual) << "the stone as loaded";
-        // The GIA symmetry record included: its FacetWare figures are those of the stone its
-        // own step stored, not the proposal's the recut left in the tables.
+        // The GIA symmetry record included: both take it for the proposal shown, not for the
+        // stone as recorded that the whole store grades meanwhile.
         EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, dumpDatabase(refreshed.home() / "Reports.mdb").rows);
         EXPECT_EQ(t.program.input.StoneParams, refreshed.program.input.StoneParams) << "the proposal still shown";
         EXPECT_EQ(t.tabClass(0), refreshed.tabClass(0));
