@@ -456,7 +456,10 @@ void recutToOriginalSymmetry(Program& program) {
 
 void searchRecutDirectly(Program& program) {
     if (mainWindowCommandRefused(program, "The automatic recut")) return;
-    if (giaGradeToFollow(program) && searchFromStoneShown(program)) step([&] { Command13_Click(program); });
+    if (!giaGradeToFollow(program) || !searchFromStoneShown(program)) return;
+    // The GIA symmetry record takes the proposal shown, as after the symmetry recut.
+    step([&] { refreshGiaSymmetry(program); });
+    step([&] { Command13_Click(program); });
 }
 
 void showRecutValues(Program& program) {

@@ -44,6 +44,7 @@
 #include "reports/report_settings.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -316,9 +317,12 @@ void storeShownStone(Program& program) {
             step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
         }
     }
-    if (proposalShown)
+    if (proposalShown) {
         step([&] { FindClass(program, 1); });
-    else
+        // The symmetry record was stored with the stone as recorded shown: the proposal
+        // beside it takes its recut side again.
+        step([&] { refreshGiaSymmetry(program); });
+    } else
         step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     program.input.StoneEdited = false;
     step([&] { refreshReportRecords(program); });

@@ -11,6 +11,7 @@
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/facetware_cells.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "grading/linked_values.h"
@@ -23,26 +24,7 @@
 
 namespace facetrix {
 
-namespace {
-
-using xPublicVar::RoundOff;
-
-double roundOff(const vb::Variant& value, int16_t digits) { return RoundOff(value, digits); }
-
-// The value rounded to a whole number and moved to a multiple of 5: remainders 3 and
-// 4 go up, 0 to 2 down.
-double fiveStep(const vb::Variant& value) {
-    const double r = roundOff(value, 0);
-    const double m = vb::Mod(r, 5);
-    return m > 2.5 ? r - m + 5 : r - m;
-}
-// The nearest multiple of 0.5, quarter points going up.
-double halfStep(double value) { return roundOff(value * 2, 0) * 0.5; }
-
-// The girdle step in one decimal, as the symmetry tables show the figures.
-std::string oneDecimal(double value) { return vb::Format(value, "0.0"); }
-
-}  // namespace
+using namespace facetware;
 
 // No stone: nothing at all. From there on every statement runs with errors ignored.
 void SaveFacetDat(Program& program) {
@@ -60,9 +42,8 @@ void SaveFacetDat(Program& program) {
     if (!program.gia.FacetWareFormShown) vb::step([&] { MnuActual_Click(program); });
     setColumn(rs, "RID", [] { return 101; });
 
-    MainFNC& grid = program.engines.GradeTables();
-    auto crownStep = [&](const std::string& text) { return grid.FormatCrown(text, lab::GIA); };
-    auto pavilionStep = [&](const std::string& text) { return grid.FormatPavilion(text, lab::GIA); };
+    auto crown = [&](const std::string& text) { return crownStep(program, text); };
+    auto pavilion = [&](const std::string& text) { return pavilionStep(program, text); };
     const auto& G = program.input.GiaRoundedParams;
     const auto& P = program.input.StoneParams;
     const auto& in = program.input;
@@ -74,31 +55,24 @@ void SaveFacetDat(Program& program) {
     double starFive = 0, lowerFive = 0;
     vb::step([&] { starFive = fiveStep(G.Star); });
     vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
-    std::string minDesc, maxDesc, culetDesc;
-    auto takeCaptions = [&] {
-        const ResultPanel& shown = program.grading.labPanels[lab::GIA];
-        minDesc = shown[panelRow::NarrowMinWord];
-        maxDesc = shown[panelRow::NarrowMaxWord];
-        culetDesc = shown[panelRow::CuletWord];
-    };
-    takeCaptions();
+    Words words = shownWords(program);
 
     const char* A = "ACT_FACETWARE_";
     put(A, "DIAMETER", [&] { return roundOff(G.Diameter, 2); });
     put(A, "DEPTH_GIRDLE_FACET", [&] { return lowerFive; });
     put(A, "LENGTH_GIRDLE_FACET", [&] { return lowerFive; });
-    put(A, "PAVILION_DEPTH", [&] { return crownStep(G.PavilionDepth.toText()); });
-    put(A, "CROWN_HEIGHT", [&] { return crownStep(G.CrownHeight.toText()); });
+    put(A, "PAVILION_DEPTH", [&] { return crown(G.PavilionDepth.toText()); });
+    put(A, "CROWN_HEIGHT", [&] { return crown(G.CrownHeight.toText()); });
     // A stone opened from a file holds no star, upper-half or lower-half angle: their
-    // columns stay empty, and their symmetry details below keep what the symmetry gave.
+    // columns stay empty.
     const bool starHeld = !G.StarAngle.isNull(), upperHeld = !G.UpperAngle.isNull(),
                lowerHeld = !G.LowerHalvesAngle.isNull();
     if (upperHeld) put(A, "UPPER", [&] { return roundOff(G.UpperAngle, 1); });
-    if (lowerHeld) put(A, "LOWER", [&] { return pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2))); });
+    if (lowerHeld) put(A, "LOWER", [&] { return pavilion(vb::CStr(roundOff(G.LowerHalvesAngle, 2))); });
     put(A, "STAR_RATIO", [&] { return starFive; });
     put(A, "TABLE", [&] { return roundOff(G.Table, 0); });
-    put(A, "PAVILION", [&] { return pavilionStep(G.PavilionAngle.toText()); });
-    put(A, "CROWN", [&] { return crownStep(G.CrownAngle.toText()); });
+    put(A, "PAVILION", [&] { return pavilion(G.PavilionAngle.toText()); });
+    put(A, "CROWN", [&] { return crown(G.CrownAngle.toText()); });
     if (starHeld) put(A, "STAR", [&] { return roundOff(G.StarAngle, 1); });
     put(A, "GIRDLEMIN", [&] { return roundOff(G.GirdleMin, 1); });
     put(A, "GIRDLEMAX", [&] { return roundOff(G.GirdleMax, 1); });
@@ -109,9 +83,9 @@ void SaveFacetDat(Program& program) {
     put(A, "GIRDLE_FW", [&] { return halfStep(val(stone::GirdleBezel)); });
     put(A, "TOTALDEPTH_FW", [&] { return roundOff(val(stone::GirdleBezel), 1); });
     put(A, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
-    put(A, "G_MIN_DESC", [&] { return minDesc; });
-    put(A, "G_MAX_DESC", [&] { return maxDesc; });
-    put(A, "CULET_DESC", [&] { return culetDesc; });
+    put(A, "G_MIN_DESC", [&] { return words.narrowMin; });
+    put(A, "G_MAX_DESC", [&] { return words.narrowMax; });
+    put(A, "CULET_DESC", [&] { return words.culet; });
     put(A, "PAV_PAINT", [&] { return in.FacetWarePavilionPainting; });
     put(A, "CRN_PAINT", [&] { return in.FacetWareCrownPainting; });
     put(A, "SUM_PAINT", [&] { return in.FacetWarePaintingSum; });
@@ -134,46 +108,17 @@ void SaveFacetDat(Program& program) {
     put(A, "PAVILION_DEPTH1", [&] { return roundOff(G.PavilionDepth, 2); });
     put(A, "CROWN_HEIGHT1", [&] { return roundOff(G.CrownHeight, 2); });
 
-    // Column 1 of the measured side's symmetry details.
-    auto cell = [&](SymmetryTable& table, int row, auto value) {
-        vb::step([&] { table.at(static_cast<size_t>(row)).at(1) = value(); });
-    };
-    cell(measured, symRow::Diameter, [&] { return vb::Format(roundOff(G.Diameter, 2), "0.00"); });
-    cell(measured, symRow::Table, [&] { return oneDecimal(roundOff(G.Table, 0)); });
-    cell(measured, symRow::CrownAngle, [&] { return oneDecimal(crownStep(G.CrownAngle.toText())); });
-    cell(measured, symRow::PavilionAngle, [&] { return oneDecimal(pavilionStep(G.PavilionAngle.toText())); });
-    auto starAngle = [&] { return oneDecimal(roundOff(G.StarAngle, 1)); };
-    auto upperAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.UpperAngle, 2)))); };
-    auto lowerAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2)))); };
-    if (starHeld) cell(measured, symRow::StarAngle, starAngle);
-    if (upperHeld) cell(measured, symRow::UpperAngle, upperAngle);
-    if (lowerHeld) cell(measured, symRow::LowerAngle, lowerAngle);
-    cell(measured, symRow::StarLength, [&] { return oneDecimal(fiveStep(G.Star)); });
-    cell(measured, symRow::LowerHalfLength, [&] { return oneDecimal(fiveStep(G.LowerLength)); });
-    cell(measured, symRow::Girdle, [&] { return oneDecimal(halfStep(G.Girdle.toNumber())); });
-    cell(measured, symRow::CrownHeight, [&] { return oneDecimal(crownStep(G.CrownHeight.toText())); });
-    cell(measured, symRow::PavilionDepth, [&] { return oneDecimal(crownStep(G.PavilionDepth.toText())); });
-    for (int row : {symRow::TableOffset, symRow::CuletOffset, symRow::TableCuletOffset, symRow::Overall})
-        cell(measured, row, [] { return std::string("-"); });
-    cell(measured, symRow::Twist, [&] { return minDesc; });
-    cell(measured, symRow::TableEdge, [&] { return maxDesc; });
-    cell(measured, symRow::Culet, [&] { return culetDesc; });
-    cell(measured, symRow::TotalDepth, [&] { return in.FacetWareTotalDepth; });
-    cell(measured, symRow::CrownPainting, [&] { return vb::CStr(in.FacetWareCrownPainting); });
-    cell(measured, symRow::PavilionPainting, [&] { return vb::CStr(in.FacetWarePavilionPainting); });
-    cell(measured, symRow::PaintingSum, [&] { return vb::CStr(in.FacetWarePaintingSum); });
-
     const char* R = "RCT_FACETWARE_";
     auto& recutSide = program.symmetry.RecutSymDetailTable;
     put(R, "DIAMETER", [&] { return roundOff(vb::Variant(G.Diameter.toText()), 3); });
     put(R, "DEPTH_GIRDLE_FACET", [&] { return gia.FacetWareLower; });
     put(R, "LENGTH_GIRDLE_FACET", [&] { return gia.FacetWareLower; });
-    put(R, "PAVILION_DEPTH", [&] { return crownStep(P.at(stone::PavilionDepth)); });
-    put(R, "CROWN_HEIGHT", [&] { return crownStep(P.at(stone::CrownHeight)); });
+    put(R, "PAVILION_DEPTH", [&] { return crown(P.at(stone::PavilionDepth)); });
+    put(R, "CROWN_HEIGHT", [&] { return crown(P.at(stone::CrownHeight)); });
     put(R, "STAR_RATIO", [&] { return gia.FacetWareStar; });
     put(R, "TABLE", [&] { return roundOff(P.at(stone::Table), 2); });
-    put(R, "CROWN", [&] { return crownStep(P.at(stone::CrownAngle)); });
-    put(R, "PAVILION", [&] { return pavilionStep(P.at(stone::PavilionAngle)); });
+    put(R, "CROWN", [&] { return crown(P.at(stone::CrownAngle)); });
+    put(R, "PAVILION", [&] { return pavilion(P.at(stone::PavilionAngle)); });
     put(R, "STAR", [&] { return gia.FacetWareStar; });
     put(R, "LOWER", [&] { return gia.FacetWareLower; });
     auto& engine = program.gia.GIAEngine(program);
@@ -186,46 +131,21 @@ void SaveFacetDat(Program& program) {
     put(R, "GIRDLE_FW", [&] { return halfStep(val(stone::GirdleBezel)); });
     put(R, "TOTALDEPTH_FW", [&] { return roundOff(val(stone::GirdleBezel), 1); });
     put(R, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
-    takeCaptions();
-    // The working painting values with their sign reversed.
-    std::string pavPaint, crnPaint, sumPaint;
-    vb::step([&] { pavPaint = oneDecimal(-roundOff(val(stone::PavilionPainting), 1)); });
-    vb::step([&] { crnPaint = oneDecimal(-roundOff(val(stone::CrownPainting), 1)); });
-    vb::step([&] { sumPaint = oneDecimal(roundOff(-val(stone::CrownPainting) - val(stone::PavilionPainting), 1)); });
-    put(R, "G_MIN_DESC", [&] { return minDesc; });
-    put(R, "G_MAX_DESC", [&] { return maxDesc; });
-    put(R, "CULET_DESC", [&] { return culetDesc; });
-    put(R, "PAV_PAINT", [&] { return pavPaint; });
-    put(R, "CRN_PAINT", [&] { return crnPaint; });
-    put(R, "SUM_PAINT", [&] { return sumPaint; });
+    words = shownWords(program);
+    const Paintings paintings = workingPaintings(program);
+    put(R, "G_MIN_DESC", [&] { return words.narrowMin; });
+    put(R, "G_MAX_DESC", [&] { return words.narrowMax; });
+    put(R, "CULET_DESC", [&] { return words.culet; });
+    put(R, "PAV_PAINT", [&] { return paintings.pavilion; });
+    put(R, "CRN_PAINT", [&] { return paintings.crown; });
+    put(R, "SUM_PAINT", [&] { return paintings.sum; });
     put(R, "TOC", [&] { return recutSide.at(symRow::TableOffset).at(5); });
     put(R, "COC", [&] { return recutSide.at(symRow::CuletOffset).at(5); });
     put(R, "TCA", [&] { return recutSide.at(symRow::TableCuletOffset).at(5); });
     // The measured and the working columns go in with the row: one insert.
     vb::step([&] { rs.update(); });
 
-    // Column 1 of the recut side's symmetry details; rows 12 to 14 and 22 stay as the
-    // symmetry computation left them.
-    cell(recutSide, symRow::Diameter, [&] { return vb::Format(roundOff(val(stone::Diameter), 2), "0.00"); });
-    cell(recutSide, symRow::Table, [&] { return oneDecimal(roundOff(P.at(stone::Table), 0)); });
-    cell(recutSide, symRow::CrownAngle, [&] { return oneDecimal(crownStep(vb::CStr(val(stone::CrownAngle)))); });
-    cell(recutSide, symRow::PavilionAngle,
-         [&] { return oneDecimal(pavilionStep(vb::CStr(val(stone::PavilionAngle)))); });
-    if (starHeld) cell(recutSide, symRow::StarAngle, starAngle);
-    if (upperHeld) cell(recutSide, symRow::UpperAngle, upperAngle);
-    if (lowerHeld) cell(recutSide, symRow::LowerAngle, lowerAngle);
-    cell(recutSide, symRow::StarLength, [&] { return oneDecimal(gia.FacetWareStar); });
-    cell(recutSide, symRow::LowerHalfLength, [&] { return oneDecimal(gia.FacetWareLower); });
-    cell(recutSide, symRow::Girdle, [&] { return oneDecimal(halfStep(val(stone::GirdleBezel))); });
-    cell(recutSide, symRow::CrownHeight, [&] { return oneDecimal(crownStep(vb::CStr(val(stone::CrownHeight)))); });
-    cell(recutSide, symRow::PavilionDepth, [&] { return oneDecimal(crownStep(vb::CStr(val(stone::PavilionDepth)))); });
-    cell(recutSide, symRow::Twist, [&] { return minDesc; });
-    cell(recutSide, symRow::TableEdge, [&] { return maxDesc; });
-    cell(recutSide, symRow::Culet, [&] { return culetDesc; });
-    cell(recutSide, symRow::TotalDepth, [&] { return oneDecimal(roundOff(P.at(stone::TotalDepth), 1)); });
-    cell(recutSide, symRow::CrownPainting, [&] { return crnPaint; });
-    cell(recutSide, symRow::PavilionPainting, [&] { return pavPaint; });
-    cell(recutSide, symRow::PaintingSum, [&] { return sumPaint; });
+    fillFacetWareCells(program);
 }
 
 }  // namespace facetrix

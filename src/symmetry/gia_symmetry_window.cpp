@@ -16,8 +16,10 @@
 #include "common/window_print.h"
 #include "engines/engine_state.h"
 #include "engines/gia/export_values.h"
+#include "engines/gia/facetware_cells.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
+#include "engines/symmetry_ladders.h"
 #include "forms/forms.h"
 #include "forms/windows/border_viewers.h"
 #include "input/borderline_state.h"
@@ -132,6 +134,11 @@ void FrmSymData_GIA::Form_Load() {
         const ExportValues values(program_);
         const ExportKey key = [&values](std::string_view name) { return values(name); };
         const ExportKeyMeasured measured = [&values](std::string_view name) { return values.measured(name); };
+        // The FacetWare figures of the stone shown go in first, as after the FacetWare
+        // record: the symmetry record stored below copies them, so it holds this stone and
+        // not the one of the step before. A stone without a diameter grades no row and
+        // leaves every row as it was.
+        if (!symmetryDiameterMissing(key("DIAMETER_MM_MIN"), key("DIAMETER_MM_MAX"))) fillFacetWareCells(program_);
         for (int pass = 1; pass <= 2; ++pass)
             if (!gradePass(key, measured)) return;
     }

@@ -160,3 +160,23 @@ TEST(PressAgain, APresetPressedAgainChangesNothing) {
     EXPECT_EQ(t.program.input.StoneParams, once);
     EXPECT_EQ(boxes(w), shown);
 }
+
+// A preset taken from an edited stone, pressed twice on the stone as loaded again: the
+// second press changes no record, the GIA symmetry details' recut column included.
+TEST(PressAgain, APresetPressedTwiceStoresTheSameRecords) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    w.UpDown[stone::Star].userStep(true);
+    w.cmdF[1].MouseDown(2, 0, 0, 0);  // the edited stone into the preset of Ctrl+F1
+    w.reloadActualButton.click();
+    w.keyDown(nullptr, 112, 2);  // Ctrl+F1
+    const auto once = t.storedRecords();
+    const auto symmetry = t.reportRows("Select * from GIA_Facetware_SYM");
+    w.keyDown(nullptr, 112, 2);
+    EXPECT_EQ(t.storedRecords(), once);
+    const auto again = t.reportRows("Select * from GIA_Facetware_SYM");
+    ASSERT_EQ(again.size(), symmetry.size());
+    for (std::size_t r = 0; r < again.size(); ++r)
+        for (const auto& [column, value] : again[r]) EXPECT_EQ(value, symmetry[r].at(column)) << column;
+}

@@ -146,14 +146,9 @@ TEST(RefusedStep, TheStoneStoredWholeKeepsTheActualAndTheRecutRecordsApart) {
         refreshed.program.forms.runUserRoad([&] { refreshReports(refreshed); });
         t.program.forms.runUserRoad([&] { storeShownStone(t.program); });
         EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual) << "the stone as loaded";
-        // The GIA symmetry record aside: after the automatic recut its recut side holds the
-        // proposal's FacetWare figures where the refresh leaves the stone's.
-        const auto records = [](GradedHome& home) {
-            std::string rows = dumpDatabase(home.home() / "Reports.mdb").rows;
-            const auto from = rows.find("[GIA_Facetware_SYM]");
-            return rows.erase(from, rows.find("\n[", from) - from);
-        };
-        EXPECT_EQ(records(t), records(refreshed));
+        // The GIA symmetry record included: both take it for the proposal shown, not for the
+        // stone as recorded that the whole store grades meanwhile.
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, dumpDatabase(refreshed.home() / "Reports.mdb").rows);
         EXPECT_EQ(t.program.input.StoneParams, refreshed.program.input.StoneParams) << "the proposal still shown";
         EXPECT_EQ(t.tabClass(0), refreshed.tabClass(0));
     }
