@@ -257,6 +257,9 @@ void takePreset(Program& program, const PresetValues& values) {
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    // The focus names the value, but nothing changed it: a command before a value is taken
+    // runs none of its rules (a tile click after a click into a box moved a locked value).
+    valueChangeTaken(program, Index);
     auto& w = window(program);
     auto& box = w.TeBox[Index];
     w.boxBeforeFocus = {Index, box.Text()};

@@ -241,7 +241,14 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
 
     step([&] { input.FacetWareValuesSet = false; });
     step([&] { recutwin::setProgress(program, 1); });
+    // The stone read again is the stone as loaded, which stays as its load kept it (the
+    // weight as graded, 1.007, not as read, 1.0065); it replaces the whole set, so no rule of
+    // the box the focus named last runs on it (a girdle maximum named thinned the proposal).
+    const ParamArray asLoaded = input.ActualParams;
     step([&] { MnuLoadHPData_ClickK(program); });
+    input.ActualParams = asLoaded;
+    step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
+    program.grading.ChangedParamIndex = stone::WholeSetChanged;
     step([&] { input.ScanValuesMode = false; });
     step([&] { input.FacetWareValuesSet = true; });
     step([&] { completeForRecut(program); });
@@ -289,6 +296,7 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
 
     step([&] { recutwin::showRecutView(program); });
     step([&] { input.RecutParams = P; });
+    input.ProposalShown = true;
     step([&] { grading.FindClass(); });
     step([&] { SaveFacetDat(program); });
     step([&] { refreshGiaSymmetry(program); });
@@ -448,6 +456,7 @@ void recutToOriginalSymmetry(Program& program) {
         kept.putBack();
         return;
     }
+    program.input.ProposalShown = true;
     step([&] { recutwin::showRecutView(program); });
     step([&] { SaveFacetDat(program); });
     // The records and the report shown take the proposal shown, as after the symmetry recut.
@@ -457,6 +466,7 @@ void recutToOriginalSymmetry(Program& program) {
 void searchRecutDirectly(Program& program) {
     if (mainWindowCommandRefused(program, "The automatic recut")) return;
     if (!giaGradeToFollow(program) || !searchFromStoneShown(program)) return;
+    program.input.ProposalShown = true;
     // The GIA symmetry record takes the proposal shown, as after the symmetry recut.
     step([&] { refreshGiaSymmetry(program); });
     step([&] { Command13_Click(program); });

@@ -329,12 +329,14 @@ void storeShownStone(Program& program) {
 }
 
 void showEditedStone(Program& program) {
+    const auto& input = program.input;
     // The records of an edit are taken with the stone's export: not from another one.
-    if (program.input.StoneEdited &&
+    if ((input.StoneEdited || input.ProposalShown) &&
         exportChangeRefused(program, "The edit",
                             " is shown but not stored: the records and reports keep the stone as it was stored."))
         return;
-    if (catchUpEditedStone(program)) step([&] { Command13_Click(program); });
+    // An edited recut proposal goes to the recut record alone, as the recut put it there.
+    if (input.ProposalShown || catchUpEditedStone(program)) step([&] { Command13_Click(program); });
 }
 
 void refreshReportsCommand(Program& program) {

@@ -162,6 +162,7 @@ void brilliantRoad(Program& program) {
             proposalShown = true;
             RemoveBorderLine(program);
         });
+        if (proposalShown) input.ProposalShown = true;
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
         // The actual record keeps the stone as loaded, written above with its grades: a

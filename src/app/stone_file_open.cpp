@@ -206,6 +206,7 @@ void MnuOpen_Click(Program& program) {
     leaveProposal();
     step([&] { mainwin::clearOperatorMarks(program); });
     input.ActualParams = blocks->actual;
+    input.ProposalShown = false;
     program.recordWriters.RecordedAsLoaded.clear();
     // The step size stays the one the step spinner chose.
     const std::string stepSize = input.StoneParams[stone::SpinStep];

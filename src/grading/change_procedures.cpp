@@ -64,6 +64,15 @@ std::vector<std::string> stoneForRules(const Program& program, int index) {
     return stone;
 }
 
+// The girdle values whose change the recut links take up while a proposal is driven by
+// them: an extreme (the girdle and the crown height follow) or the bezel girdle (the whole
+// set shifts).
+bool recutGirdleRules(int index) {
+    return index == stone::GirdleBezel || index == stone::GirdleBezelMin || index == stone::GirdleBezelMax ||
+           index == stone::GirdleBoneMin || index == stone::GirdleBoneMax || index == stone::GirdleNarrowMin ||
+           index == stone::GirdleNarrowMax;
+}
+
 // The values the pavilion depth rests on: its angle, itself (the depth is the angle's), the
 // culet.
 bool pavilionValue(int index) {
@@ -87,11 +96,14 @@ void UpdateData(Program& program, bool& ful_l) {
     const int i = index.value_or(-1);
 
     // A run that finds the stone as the last run of these rules left it, or the value named
-    // as its change was taken (the focus alone names it), takes them no second time: what
+    // as its change was taken (or as the focus found it), takes them no second time: what
     // nobody changed keeps its values. The diameter's rules run whatever ScanValuesMode
     // holds, and so too only on a diameter not taken yet (after a step of it, a tile click
-    // took the held total depth from its millimetres again, 61.49 to 61.50).
-    const bool rules = (!input.ScanValuesMode && namedValueRules(i)) || i == stone::Diameter;
+    // took the held total depth from its millimetres again, 61.49 to 61.50); so do the
+    // girdle rules of a recut proposal (a girdle extreme only clicked into moved the locked
+    // crown height).
+    const bool girdleRules = input.FacetWareValuesSet && recutGirdleRules(i);
+    const bool rules = (!input.ScanValuesMode && namedValueRules(i)) || i == stone::Diameter || girdleRules;
     auto& after = program.grading.stoneAfterRules;
     auto& taken = program.grading.valueTaken;
     const bool untaken =
@@ -119,7 +131,7 @@ void UpdateData(Program& program, bool& ful_l) {
     }
     if (i == stone::Diameter && untaken) change::diameterChanged(st);
     if (i == stone::DiameterMax) change::largestDiameterChanged(st);
-    if (input.FacetWareValuesSet) change::recutValuesChanged(st, i);
+    if (input.FacetWareValuesSet) change::recutValuesChanged(st, girdleRules && !untaken ? -1 : i);
 
     change::deriveAfterData(st);
     change::closeUpdateData(st, ful_l, weightAtEntry);

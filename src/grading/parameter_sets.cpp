@@ -4,6 +4,8 @@
 #include "grading/parameter_sets.h"
 
 #include "common/app_state.h"
+#include "common/border_buttons.h"
+#include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
@@ -13,6 +15,7 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/stone_edit.h"
+#include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
@@ -59,8 +62,12 @@ void Manual_entry_Click(Program& program) {
 void MnuActual_Click(Program& program) {
     auto& input = program.input;
     auto& P = input.StoneParams;
+    // The whole set is replaced by the stone as loaded: no rule of the box the focus named
+    // last runs on it (a diameter named would be worked out again from the proposal's).
+    program.grading.ChangedParamIndex = stone::WholeSetChanged;
     vb::step([&] { mainwin::setManualEntry(program, false); });
     input.ScanValuesMode = true;
+    input.ProposalShown = false;
     // The vector that was current is kept as the recut proposal. The step size (entry 0) is
     // the grader's choice on the step spinner, no value of either stone.
     const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
@@ -104,7 +111,15 @@ void showActualValues(Program& program) {
     if (last && last->loaded == input.ActualParams && sameStoneValues(last->shown, input.StoneParams)) return;
     const ParamArray before = input.StoneParams;
     const bool edited = !input.ScanValuesMode;
+    // The stone as loaded comes back with its own border lines, checked as a load checks
+    // them: a mark found on the stone shown before (an edit, a proposal) is none of its.
+    program.borderline.newStone();
+    resetCutBorder(program);
     MnuActual_Click(program);
+    // No check ran for it (the option is off, or the laboratory's check writes no table):
+    // the border-line table keeps no mark of the stone before, as after a load.
+    if (program.borderline.BorderChecked == 0)
+        vb::step([&] { program.common.ReportConnection.execute("Delete from BorderLine"); });
     // The records and the print follow whenever the view moved a value: after an edit, and
     // after a stone file opened as its stone was edited.
     if (edited || !sameStoneValues(input.StoneParams, before)) stoneEdited(program);
@@ -119,6 +134,7 @@ void MnuRecut_Click(Program& program) {
     vb::step([&] { mainwin::setManualEntry(program, true); });
     const std::size_t count = std::min({input.ActualParams.size(), input.StoneParams.size(), input.RecutParams.size()});
     for (std::size_t i = stone::SpinStep + 1; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
+    input.ProposalShown = true;
     // The recut search's proposal that the "Actual" view put aside is driven by it again.
     if (input.RecutDrivenKept && *input.RecutDrivenKept == input.RecutParams) input.FacetWareValuesSet = true;
     deriveOnly(program);

@@ -11,9 +11,15 @@
 namespace facetrix {
 
 void stoneEdited(Program& program) {
-    if (!program.input.StoneLoaded) return;
-    program.input.StoneEdited = true;
-    program.input.StoneSaved = false;
+    auto& input = program.input;
+    if (!input.StoneLoaded) return;
+    input.StoneSaved = false;
+    // An edit of a recut proposal changes the proposal: the recut record and the reports
+    // take it, the stone as loaded and its record stay as they are.
+    if (input.ProposalShown)
+        input.RecutParams = input.StoneParams;
+    else
+        input.StoneEdited = true;
     if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
 }
 

@@ -121,6 +121,11 @@ struct InputState {
     // The operator changed the stone's values since its actual record was written; the
     // reports show the stone as the window does once they catch up.
     bool StoneEdited = false;
+    // The stone shown is a recut proposal (RecutParams), not the stone as loaded
+    // (ActualParams): an edit of it changes the proposal and the recut record, never the
+    // actual record. Set by the recut commands, a picked recut column and the "Recut"
+    // view; cleared by a load and by the "Actual" view.
+    bool ProposalShown = false;
     // The imported stone tables hold the edited values rather than the export's.
     bool EditsImported = false;
     bool IsCarbonExport = false;

@@ -114,6 +114,7 @@ void startNewStone(Program& program, const std::filesystem::path& source) {
     input.FacetWareFilled = false;
     program.borderline.newStone();
     input.StoneEdited = false;
+    input.ProposalShown = false;
     // An export kept elsewhere keeps the stone; the working copy is deleted at the end.
     std::error_code noFile;
     input.StoneSaved = !std::filesystem::equivalent(source, program.folder.find("Test.txt"), noFile) && !noFile;

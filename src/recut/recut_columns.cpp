@@ -83,7 +83,8 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         grading.UpdateData(true);
         program.grading.ChangedParamIndex = stone::WholeSetChanged;
         input.RecutParams = P;
-        mainwin::setWeightCaption(program, P[stone::Weight] + "C");
+        input.ProposalShown = true;
+        mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C");
         mainwin::showRecutChoice(program, Index);
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
