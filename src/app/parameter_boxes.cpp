@@ -356,7 +356,11 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& given, Val
     if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag("10"); });
     input.ScanValuesMode = false;
     Update_Manual(program, ManualChange::GivenValue);
-    if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag(depthLockTag); });
+    if (from == ValueFrom::Typed) {
+        vb::step([&] { depthLock.setTag(depthLockTag); });
+        // The stone stands as the typed value's change left it, under the lock it shows.
+        changeTakenOnStoneShown(program);
+    }
     return true;
 }
 

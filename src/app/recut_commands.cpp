@@ -331,6 +331,7 @@ public:
           manualEntry_(mainwin::manualEntryTicked(program)),
           scanValues_(program.input.ScanValuesMode),
           afterRules_(program.grading.stoneAfterRules),
+          afterChange_(program.grading.stoneAfterChange),
           valueTaken_(program.grading.valueTaken),
           giaClass_(giaClass()),
           agsClass_(agsClass()),
@@ -371,6 +372,7 @@ public:
         program_.input.RecutParams = recutParams_;
         program_.input.ScanValuesMode = scanValues_;
         program_.grading.stoneAfterRules = afterRules_;
+        program_.grading.stoneAfterChange = afterChange_;
         program_.grading.valueTaken = valueTaken_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
         // The boxes as they were shown, each value with its unit, graded again.
@@ -403,9 +405,9 @@ private:
     const vb::Variant changed_;
     const bool manualEntry_;
     const bool scanValues_;  // the values are those loaded
-    // The stone as the rules of the value named last left it, which the search's trials
-    // forget: a command after the stone is put back takes those rules no second time.
-    const std::optional<std::vector<std::string>> afterRules_;
+    // The stone as the rules of the value named last and the last change left it, which the
+    // search's trials forget: a command after the stone is put back takes none of them again.
+    const std::optional<std::vector<std::string>> afterRules_, afterChange_;
     const std::optional<GradingState::TakenValue> valueTaken_;  // likewise the value whose change was taken
     const double giaClass_, agsClass_;
     const std::string grades_;       // as the tiles showed them

@@ -100,6 +100,14 @@ struct GradingState {
         bool operator==(const TakenValue&) const = default;
     };
     std::optional<TakenValue> valueTaken;
+    // The stone as the grader's last change left it (a typed or stepped value, a preset, a
+    // command that moved a value): every entry but the estimated weight, the boxes, the
+    // locks and the semi-polish box. A run of UpdateData that finds it so (a tile, MANUAL
+    // ENTRY after a value typed on a recut proposal) takes none of the recut links: the
+    // change took the stone where it stands, and the links would work the typed table out
+    // again from the crown (62.3 to 62.29 %). The recut search and the suggestion engines
+    // forget it as they forget stoneAfterRules, so each of their steps takes the links.
+    std::optional<std::vector<std::string>> stoneAfterChange;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

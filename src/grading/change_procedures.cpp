@@ -73,6 +73,13 @@ bool recutGirdleRules(int index) {
            index == stone::GirdleNarrowMax;
 }
 
+// What the recut links read: the stone as stoneForRules gives it, with the semi-polish box.
+std::vector<std::string> stoneForLinks(const Program& program) {
+    std::vector<std::string> stone = stoneForRules(program, -1);
+    stone.push_back(program.grading.choices.semiPolish ? "1" : "0");
+    return stone;
+}
+
 // The values the pavilion depth rests on: its angle, itself (the depth is the angle's), the
 // culet.
 bool pavilionValue(int index) {
@@ -131,7 +138,9 @@ void UpdateData(Program& program, bool& ful_l) {
     }
     if (i == stone::Diameter && untaken) change::diameterChanged(st);
     if (i == stone::DiameterMax) change::largestDiameterChanged(st);
-    if (input.FacetWareValuesSet) change::recutValuesChanged(st, girdleRules && !untaken ? -1 : i);
+    const auto& left = program.grading.stoneAfterChange;
+    if (input.FacetWareValuesSet && !(left && *left == stoneForLinks(program)))
+        change::recutValuesChanged(st, girdleRules && !untaken ? -1 : i);
 
     change::deriveAfterData(st);
     change::closeUpdateData(st, ful_l, weightAtEntry);
@@ -144,6 +153,7 @@ void UpdateData(Program& program, bool& ful_l) {
 void changeTakenOnStoneShown(Program& program) {
     const int i = change::changedIndex(program).value_or(-1);
     if (namedValueRules(i) || i == stone::Diameter) program.grading.stoneAfterRules = stoneForRules(program, i);
+    program.grading.stoneAfterChange = stoneForLinks(program);
 }
 
 void valueChangeTaken(Program& program, int index) {
@@ -157,6 +167,7 @@ void valueChangeTaken(Program& program, int index) {
 void stepUpdateData(Program& program, bool full) {
     program.grading.stoneAfterRules.reset();
     program.grading.valueTaken.reset();
+    program.grading.stoneAfterChange.reset();
     UpdateData(program, full);
 }
 
@@ -225,6 +236,7 @@ void Update_Manual(Program& program, ManualChange change) {
     change::closeUpdateManual(st, weightAtEntry);
     // The typed or stepped value's change is taken here, once.
     valueChangeTaken(program, change::changedIndex(program).value_or(-1));
+    program.grading.stoneAfterChange = stoneForLinks(program);
 }
 
 }  // namespace facetrix

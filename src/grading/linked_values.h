@@ -17,7 +17,8 @@ void UpdateData(Program& program, bool& ful_l);
 // last run even where the stone stands as their last run left it.
 void stepUpdateData(Program& program, bool full);
 // The stone shown stands as a change of the value named last left it: a command pressed
-// next with nothing changed takes the rules of that value no more, as after their own run.
+// next with nothing changed takes the rules of that value and the recut links no more, as
+// after their own run.
 void changeTakenOnStoneShown(Program& program);
 // The value of entry `index` counts as taken as it stands (its typed or stepped change
 // was applied): UpdateData takes no rule of it until it changes.

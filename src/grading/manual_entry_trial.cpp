@@ -47,6 +47,7 @@ public:
           work_(program.grading.WorkTotalDepth),
           absorbed_(program.grading.absorbedGirdle),
           afterRules_(program.grading.stoneAfterRules),
+          afterChange_(program.grading.stoneAfterChange),
           taken_(program.grading.valueTaken),
           choices_(program.grading.choices),
           panel_(program.grading.panel),
@@ -62,6 +63,7 @@ public:
         program_.grading.WorkTotalDepth = work_;
         program_.grading.absorbedGirdle = absorbed_;
         program_.grading.stoneAfterRules = afterRules_;
+        program_.grading.stoneAfterChange = afterChange_;
         program_.grading.valueTaken = taken_;
         program_.grading.ChangedParamIndex = changed_;
         program_.input = input_;
@@ -77,7 +79,7 @@ private:
     const vb::Variant changed_;
     const double work_;
     const std::optional<GradingState::AbsorbedGirdle> absorbed_;
-    const std::optional<std::vector<std::string>> afterRules_;
+    const std::optional<std::vector<std::string>> afterRules_, afterChange_;
     const std::optional<GradingState::TakenValue> taken_;
     const WindowChoices choices_;
     const ResultPanel panel_;

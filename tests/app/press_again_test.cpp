@@ -118,26 +118,27 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
         }
 }
 
-// The focus moved into another box names its value: the first press runs that value's
-// rules once (with the focus in the pavilion-angle box after 57 typed into the table, the
-// angle unchanged and the stored depth 0.0125 below the angle's, less the 0.01 mm culet's
-// share, the girdle gives it: 3.40 to 3.39, the depth 43.08).
-TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
-    GradedHome t("older_generation.txt");
-    t.road();
-    auto& w = t.window();
-    auto& table = w.TeBox[stone::Table];
-    w.focusMoved(&table);
-    table.userEdit("57", 0);
-    w.keyDown(&table, 13, 0);
-    w.focusMoved(&w.TeBox[stone::PavilionAngle]);
-    w.TbPic[0].Click();
-    const ParamArray& P = t.program.input.StoneParams;
-    EXPECT_EQ(P[stone::PavilionDepth], "43.08");
-    EXPECT_EQ(P[stone::GirdleBezel], "3.39");
-    EXPECT_EQ(P[stone::GirdleBezelMin], "3.27");
-    EXPECT_EQ(P[stone::GirdleBezelMax], "3.51");
-    EXPECT_EQ(P[stone::Diameter], "6.450");
+// The focus moved into another box with nothing typed names its value but changes nothing:
+// the first press runs none of its rules, and no entry or record moves. (The rules ran them:
+// with the focus in the pavilion-angle box after 57 typed into the table, the angle
+// unchanged, the girdle went 3.40 to 3.39 and the pavilion depth to 43.08.)
+TEST(PressAgain, AClickIntoABoxWithNothingTypedChangesNothingAtTheNextPress) {
+    for (int box : {stone::PavilionAngle, stone::CrownAngle, stone::CrownHeight, stone::Diameter}) {
+        SCOPED_TRACE(box);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        auto& table = w.TeBox[stone::Table];
+        w.focusMoved(&table);
+        table.userEdit("57", 0);
+        w.keyDown(&table, 13, 0);
+        const ParamArray typed = t.program.input.StoneParams;
+        const auto stored = t.storedRecords();
+        w.focusMoved(&w.TeBox[box]);
+        w.TbPic[0].Click();
+        EXPECT_EQ(t.program.input.StoneParams, typed);
+        EXPECT_EQ(t.storedRecords(), stored);
+    }
 }
 
 // A preset of the stone as loaded, pressed twice under the installation's locks (crown

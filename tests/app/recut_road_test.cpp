@@ -199,13 +199,13 @@ TEST(RecutRoad, TheCandidateRecordsShowTheUngradedGirdleColumnsAsTheStoneRecords
     EXPECT_GE(candidates, 2);
 }
 
-// "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the proposal's
-// rules take the girdle (the mean of the three, the bone 1.74 higher, 3.28) against the
-// 3.54 graded after the typed value, and the crown height takes up the 0.26, once (15.18
-// to 15.44, the table following: 52.72; the total depth stays 63.18). Each further click
-// on MANUAL ENTRY with the focus still in the box finds nothing new to take up. SEMI
-// POLISH takes the bezel girdle as the mean of its extremes (3.54) while it is ticked,
-// the total depth with it, and gives the mean of the three back when it is cleared.
+// "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the typed
+// value's change takes the girdle (3.54, the mean of its extremes) with the crown height held
+// under its lock (15.18) and the total depth under its own (63.18). The clicks after it with
+// the focus still in the box (MANUAL ENTRY, three times; SEMI POLISH ticked and cleared)
+// find nothing changed and change nothing: the crown height takes up no girdle change a
+// second time (the rules took it up at the next click, 15.18 to 15.44, the table following).
+// The recut record holds the proposal as typed; the actual record keeps the stone as loaded.
 TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
     GradedHome t("poor_stone.txt");
     t.road();
@@ -219,27 +219,16 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
     w.keyDown(&box, 13, 0);
     ASSERT_EQ(P[stone::GirdleBezel], "3.54");
     ASSERT_EQ(P[stone::CrownHeight], "15.18");
+    ASSERT_EQ(P[stone::TotalDepth], "63.18");
+    const ParamArray typed = P;
     w.focusMoved(&box);
-    struct Click {
-        forms::CheckBox& box;
-        const char* what;
-        const char* girdle;
-        const char* totalDepth;
-    };
-    const Click clicks[] = {
-        {w.Manual_entry, "MANUAL ENTRY", "3.28", "63.18"},
-        {w.Manual_entry, "MANUAL ENTRY again", "3.28", "63.18"},
-        {w.Manual_entry, "MANUAL ENTRY a third time", "3.28", "63.18"},
-        {w.Semi_Polish, "SEMI POLISH", "3.54", "63.44"},
-        {w.Semi_Polish, "SEMI POLISH again", "3.28", "63.18"},
-    };
-    for (const Click& c : clicks) {
-        c.box.click();
-        EXPECT_EQ(P[stone::CrownHeight], "15.44") << c.what;
-        EXPECT_EQ(P[stone::Table], "52.72") << c.what;
-        EXPECT_EQ(P[stone::GirdleBezel], c.girdle) << c.what;
-        EXPECT_EQ(P[stone::TotalDepth], c.totalDepth) << c.what;
+    for (auto* click : {&w.Manual_entry, &w.Manual_entry, &w.Manual_entry, &w.Semi_Polish, &w.Semi_Polish}) {
+        click->click();
+        EXPECT_TRUE(sameStoneValues(P, typed)) << click->Caption();
     }
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIRDLE_BEZEL_MAX_PC"), "3.80*");
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_CROWN_HEIGHT_PC"), "15.18*");
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_CROWN_HEIGHT_PC"), "7.8");
 }
 
 // "G +" on the poor stone's AGS tile leaves one stone, better or as it was. As loaded, under

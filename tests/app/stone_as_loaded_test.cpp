@@ -1,0 +1,176 @@
+// The stone as loaded stays the stone as loaded: a recut proposal touched changes the
+// proposal and its record alone, and "RELOAD ACTUAL DATA" gives back the stone as its load
+// left it, so that the next command does what it does on the stone freshly loaded.
+#include "capturing_renderer.h"
+#include "common/recut_panel.h"
+#include "common/recut_state.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "reports/reports_state.h"
+#include "reports/show_report.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+using Rows = std::vector<std::map<std::string, std::string>>;
+
+// What describes the stone as loaded: its record, the actual side of the laboratories'
+// grade tables and the border-line table.
+Rows actualSide(GradedHome& t) {
+    Rows rows = t.reportRows("Select * from YK08_ACTUAL");
+    for (const char* table : {"YK08_GIA", "YK08_AGS", "YK08_AGSGOLD", "YK08_IIDGR"}) {
+        for (const auto& row : t.reportRows(std::string("Select * from ") + table)) {
+            auto& kept = rows.emplace_back();
+            for (const auto& [column, value] : row)
+                if (column.starts_with("A_")) kept[column] = value;
+        }
+    }
+    for (auto& row : t.reportRows("Select * from BorderLine")) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The poor stone graded under GIA, as the grader at the desk has it, with a printer.
+struct PoorStone : GradedHome {
+    explicit PoorStone(bool borderChecking = false) : GradedHome("poor_stone.txt") {
+        setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        if (borderChecking) options({{"Borderline Checking", "1"}});
+        program.reports.renderer = &printer;
+        road();
+    }
+    // What key P prints once the window's display shows the report.
+    std::vector<std::string> printed() {
+        while (displayBusy(program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto& w = window();
+        w.focusMoved(&w.TbPic[0]);
+        w.keyDown(&w.TbPic[0], 'P', 0);
+        return printer.texts;
+    }
+    void typeInto(int box, const char* value) {
+        auto& w = window();
+        w.focusMoved(&w.TeBox[box]);
+        w.TeBox[box].userEdit(value, 0);
+        w.keyDown(&w.TeBox[box], 13, 0);
+    }
+    CapturingRenderer printer;
+};
+
+}  // namespace
+
+// "Recut in [EX] Sym" on the poor stone, then the proposal touched. A click into a box with
+// nothing typed and a click on the GIA tile change nothing (the girdle maximum's rule moved
+// the locked crown height, 12.05 to 12.18 %). A value typed on the proposal changes the
+// proposal: the window and the recut record take it, marked where it differs from the stone
+// as loaded; the actual record, the actual grade tables, the grade and weight as loaded and
+// the printout stay the stone's as its own road left them.
+TEST(StoneAsLoaded, ATouchedProposalChangesTheProposalAlone) {
+    PoorStone own;
+    const Rows loaded = actualSide(own);
+    PoorStone t;
+    auto& w = t.window();
+    const ParamArray& P = t.program.input.StoneParams;
+    w.recutGradeSymButtons[0].click();
+    const ParamArray proposal = P;
+    const auto recut = t.reportRow("YK08_RECUT");
+    ASSERT_EQ(recut.at("RCT_DIAMETER_1"), "5.999*");
+    const auto asLoadedCaptions = [&](const char* what) {
+        EXPECT_EQ(w.Label_act.Caption(), own.window().Label_act.Caption()) << what;
+        EXPECT_EQ(w.Org_wt.Caption(), "0.94C") << what;
+        EXPECT_EQ(actualSide(t), loaded) << what;
+    };
+    asLoadedCaptions("the proposal");
+
+    for (int box : {stone::GirdleBezelMax, stone::GirdleBezel, stone::PavilionAngle, stone::Diameter}) {
+        w.focusMoved(&w.TeBox[box]);
+        w.TbPic[2].Click();
+        EXPECT_EQ(P, proposal) << box;
+        EXPECT_EQ(t.reportRow("YK08_RECUT"), recut) << box;
+    }
+    asLoadedCaptions("an empty click and the GIA tile");
+
+    t.typeInto(stone::Table, "62.3");
+    EXPECT_EQ(P[stone::Table], "62.3");
+    EXPECT_EQ(t.program.input.RecutParams, P);
+    const auto typed = t.reportRow("YK08_RECUT");
+    EXPECT_EQ(typed.at("RCT_TABLE_PC"), "62.3*");
+    EXPECT_EQ(typed.at("RCT_DIAMETER_1"), "5.999*");
+    EXPECT_EQ(typed.at("RCT_GIA_OVERALL_GRADE"), t.tabClass(2) + "*");
+    asLoadedCaptions("62.3 typed into the table");
+    w.TbPic[2].Click();
+    EXPECT_EQ(t.reportRow("YK08_RECUT"), typed);
+    asLoadedCaptions("a tile after the typed value");
+    EXPECT_EQ(t.printed(), own.printed());
+}
+
+// "RELOAD ACTUAL DATA" after the proposal was touched gives back the stone freshly loaded:
+// its records, grade tables, border lines, border button and print are those of its own
+// road, and "Recut in [EX] Sym" pressed next proposes what it proposes on the stone freshly
+// loaded (an empty click into the girdle maximum left its rule to the recut: girdle 3.31 %,
+// 6.006 mm where the stone freshly loaded gives 3.40 % and 5.999 mm). The GIA border check
+// of a touched proposal finds a border ("CUT-Degrades"); the stone as loaded, checked by
+// its own road, has none, and after RELOAD none is shown, stored or printed.
+TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
+    struct Case {
+        const char* what;
+        bool borderChecked;
+        std::function<void(PoorStone&)> touch;
+    };
+    const Case cases[] = {
+        {"an empty click into the girdle maximum and the GIA tile", false,
+         [](PoorStone& t) {
+             auto& w = t.window();
+             w.focusMoved(&w.TeBox[stone::GirdleBezelMax]);
+             w.TbPic[2].Click();
+         }},
+        {"62.3 typed into the table", false, [](PoorStone& t) { t.typeInto(stone::Table, "62.3"); }},
+        {"40.6 typed into the pavilion angle and the GIA border check", true,
+         [](PoorStone& t) {
+             t.typeInto(stone::PavilionAngle, "40.6");
+             auto& w = t.window();
+             w.ToolBar.userClick(w.ToolBar.Buttons("ChLmt").Index());
+             ASSERT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line") << "the check must find a border";
+         }},
+    };
+    const auto recutState = [](PoorStone& t) {
+        Rows rows = t.storedRecords();
+        for (auto& row : t.reportRows("Select * from YK08_AutoGrade_2")) rows.push_back(std::move(row));
+        auto& cells = rows.emplace_back();
+        for (int i = 0; i < 20; ++i) cells[std::to_string(i)] = t.program.recut.panel.cell(i);
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PoorStone own(c.borderChecked);
+        const Rows loaded = actualSide(own);
+        const auto printed = own.printed();
+        const std::string button = own.window().Border_line.Caption();
+        ASSERT_EQ(button, "SAFE CUT Border");
+        own.window().recutGradeSymButtons[0].click();
+        ASSERT_EQ(own.program.input.StoneParams[stone::GirdleBezel], "3.40");
+        const Rows recut = recutState(own);
+
+        PoorStone t;
+        auto& w = t.window();
+        w.recutGradeSymButtons[0].click();
+        c.touch(t);
+        w.reloadActualButton.click();
+        EXPECT_EQ(actualSide(t), loaded);
+        EXPECT_EQ(w.Border_line.Caption(), button);
+        EXPECT_FALSE(w.Remove_border.Visible());
+        EXPECT_EQ(t.printed(), printed);
+        w.recutGradeSymButtons[0].click();
+        EXPECT_EQ(t.program.input.StoneParams[stone::GirdleBezel], "3.40");
+        EXPECT_EQ(t.program.input.StoneParams[stone::Diameter], "5.999");
+        EXPECT_EQ(recutState(t), recut);
+    }
+}
