@@ -178,7 +178,7 @@ private:
     Form* active_ = nullptr;
     RoadKeeper keeper_;
     FailureTeller teller_;
-    std::exception_ptr told_;        // the failure told last, while it ends the roads around it
+    std::exception_ptr told_;       // the failure told last, while it ends the roads around it
     std::string lastTimerFailure_;  // what the last failing timer tick told
     std::function<void()> beforeGraderWait_;
     std::function<void()> keepGraderStep_;

@@ -202,10 +202,16 @@ TEST(PickedValues, ACellWithoutAValueAppliesNothing) {
     auto& range = t.program.forms.get<FrmTHT>(t.program);
     auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
     const List lists[] = {
-        {lab::IGI, &frmgrading::SsTable, [&]() -> forms::Form& { return range; }, [&]() -> forms::Grid& { return range.MSF; },
+        {lab::IGI,
+         &frmgrading::SsTable,
+         [&]() -> forms::Form& { return range; },
+         [&]() -> forms::Grid& { return range.MSF; },
          {{1, 0}, {0, 1}, {0, 0}}},
-        {lab::GIA, &frmgrading::ssGirdle, [&]() -> forms::Form& { return girdles; },
-         [&]() -> forms::Grid& { return girdles.MSF; }, {{1, 1}, {0, 2}, {2, 0}}},
+        {lab::GIA,
+         &frmgrading::ssGirdle,
+         [&]() -> forms::Form& { return girdles; },
+         [&]() -> forms::Grid& { return girdles.MSF; },
+         {{1, 1}, {0, 2}, {2, 0}}},
     };
     for (const List& list : lists) {
         w.TbPic[list.lab].Click();

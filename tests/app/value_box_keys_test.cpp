@@ -233,10 +233,9 @@ TEST(ValueBoxKeys, ABoxLeftWithATypedValueTakesItAsEnterDoes) {
     for (int box = 0; box < static_cast<int>(P.size()); ++box) {
         auto& b = l.TeBox[box];
         if (!b.Visible() || !b.Enabled() || b.Locked()) continue;
-        const std::string text = stone::holdsWord(box) ? "Painting"
-                                 : box == stone::SpinStep
-                                     ? "0.010"
-                                     : vb::CStr(vb::Val(P[static_cast<std::size_t>(box)]) + 0.3);
+        const std::string text = stone::holdsWord(box)    ? "Painting"
+                                 : box == stone::SpinStep ? "0.010"
+                                                          : vb::CStr(vb::Val(P[static_cast<std::size_t>(box)]) + 0.3);
         SCOPED_TRACE("box " + std::to_string(box) + ", \"" + text + "\" typed");
         byEnter.dialogs.clearCalls();
         byLeaving.dialogs.clearCalls();
@@ -246,8 +245,8 @@ TEST(ValueBoxKeys, ABoxLeftWithATypedValueTakesItAsEnterDoes) {
         typeInto(l, box, text);
         const auto way = left++ % 3;
         byLeaving.program.forms.runUserRoad([&] {
-            if (way == 0) l.focusNext();                                                  // Tab
-            if (way == 1) l.focusMoved(&l.TeBox[box - 1 >= 0 ? box - 1 : 1]);             // Shift+Tab
+            if (way == 0) l.focusNext();                                                   // Tab
+            if (way == 1) l.focusMoved(&l.TeBox[box - 1 >= 0 ? box - 1 : 1]);              // Shift+Tab
             if (way == 2) l.focusMoved(&l.TeBox[box == stone::Table ? 1 : stone::Table]);  // a click
         });
         EXPECT_EQ(P, byEnter.program.input.StoneParams);

@@ -255,8 +255,7 @@ TEST(FailedRoad, IsToldOnceAndReachesItsCaller) {
     forms.runUserRoad([&] {
         try {
             forms.runUserRoad(fails("Overflow"));
-        } catch (const facetrix::vb::Failure&) {
-        }
+        } catch (const facetrix::vb::Failure&) {}
     });
     EXPECT_THROW(forms.runUserRoad([] { throw facetrix::ProgramEnd{}; }), facetrix::ProgramEnd);
     for (const char* what : {"Division by zero", "Division by zero", "Overflow"})
