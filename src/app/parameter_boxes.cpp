@@ -80,6 +80,13 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
     return value;
 }
 
+// The unit box Index shows after its value ("" for a box of a word or a bare number).
+std::string unitOf(const Program& program, int16_t Index) {
+    const auto at = static_cast<std::size_t>(Index);
+    const auto& units = program.input.ParamUnits;
+    return at < units.size() ? units[at] : std::string();
+}
+
 // A box's text without blanks around it and without its unit, when it still shows it.
 std::string typedNumber(const std::string& text, const std::string& unit) {
     std::string number = text;
@@ -253,6 +260,18 @@ void takePreset(Program& program, const PresetValues& values) {
     Update_Manual(program, ManualChange::WholeSet);
 }
 
+// The text of box Index given as Enter gives it: the step box's to the step spinner, any
+// other box's to takeBoxValue. True when a value of the stone was taken.
+bool takeTypedText(Program& program, int16_t Index) {
+    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unitOf(program, Index));
+    // The step box chooses how far the arrows go: no value of the stone.
+    if (Index == stone::SpinStep) {
+        takeTypedStep(program, number);
+        return false;
+    }
+    return takeBoxValue(program, Index, number, ValueFrom::Typed);
+}
+
 }  // namespace
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
@@ -267,27 +286,17 @@ void TeBox_GotFocus(Program& program, int16_t Index) {
     });
 }
 
-void TeBox_LostFocus(Program& program, int16_t Index) {
+bool TeBox_LostFocus(Program& program, int16_t Index) {
     auto& box = window(program).TeBox[Index];
-    const auto at = static_cast<std::size_t>(Index);
-    const auto& input = program.input;
-    const std::string& value = input.StoneParams.at(at);
-    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
+    const bool taken = box.Typed() && takeTypedText(program, Index);
+    const std::string& value = program.input.StoneParams.at(static_cast<std::size_t>(Index));
+    const std::string unit = unitOf(program, Index);
     if (!unit.empty() && box.Text() == value) vb::step([&] { box.setText(value + unit); });
+    return taken;
 }
 
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
-    if (KeyCode != kEnter) return false;
-    const auto at = static_cast<std::size_t>(Index);
-    const auto& units = program.input.ParamUnits;
-    const std::string unit = at < units.size() ? units[at] : std::string();
-    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unit);
-    // The step box chooses how far the arrows go: no value of the stone.
-    if (Index == stone::SpinStep) {
-        takeTypedStep(program, number);
-        return false;
-    }
-    return takeBoxValue(program, Index, number, ValueFrom::Typed);
+    return KeyCode == kEnter && takeTypedText(program, Index);
 }
 
 bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {

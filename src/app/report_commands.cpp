@@ -48,6 +48,7 @@
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 #include <optional>
 
@@ -283,7 +284,12 @@ void showReportAgain(Program& program) {
         cboReportName_Click(program);
 }
 
-void Command3_Click(Program& program) { showReportAgain(program); }
+void Command3_Click(Program& program) {
+    // A window without a stone of its own has no report of it to show again.
+    const std::string command = vb::Replace(mainWindow(program).showReportAgainButton.Caption(), "&", "");
+    if (mainWindowStoneMissing(program, command)) return;
+    showReportAgain(program);
+}
 
 bool catchUpEditedStone(Program& program) {
     auto& input = program.input;
