@@ -305,3 +305,80 @@ TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
     }
     t.program.forms.closeDown();
 }
+
+// A stone file whose values no polished round diamond has is refused whole by name before
+// anything changes: a value outside the range a typed one keeps (checked as the file holds
+// it, not as the opening's defaults would replace it: a table of 99 was graded as 60), in
+// either block, a value the defaults work out from the others out of its range, a measure's
+// extremes out of order, a stone as edited wider than its stone as loaded, a stone of
+// another cutting type (an oval was graded on the round road). The stone shown, its stone
+// as loaded and every record stay. (Each was taken, graded and stored; a negative diameter
+// said AGS2006.mdb was damaged.)
+TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNothing) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    t.dialogs.answerSaveFile((t.home() / "whole.ykd").string());
+    w.MnuSaveYKData.click();
+    const auto lines = vb::Split(t.read("whole.ykd"), "\r\n");
+    ASSERT_GE(lines.size(), 3u);
+    const auto loaded = vb::Split(lines[0], ","), edited = vb::Split(lines[2], ",");
+    ASSERT_EQ(edited.size(), 54u);
+    using Values = std::map<int, std::string>;
+    const auto file = [&](const Values& asLoaded, const Values& asEdited) {
+        auto a = loaded, e = edited;
+        for (const auto& [i, v] : asLoaded) a[static_cast<std::size_t>(i)] = v;
+        for (const auto& [i, v] : asEdited) e[static_cast<std::size_t>(i)] = v;
+        return vb::Join(a, ",") + "\r\n#\r\n" + vb::Join(e, ",") + "\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"pavilion angle of 70", file({}, {{stone::PavilionAngle, "70"}}),
+         "Its stone as edited holds PAVILION_ANGLE_DEG=70 (a polished diamond's PAVILION_ANGLE_DEG lies from 25 to "
+         "55)"},
+        {"negative diameter", file({}, {{stone::Diameter, "-6.450"}}), "Its stone as edited holds DIAMETER_MM=-6.450"},
+        {"table of 99", file({}, {{stone::Table, "99"}}), "Its stone as edited holds TABLE_PC=99"},
+        {"as loaded out of range", file({{stone::CrownAngle, "75"}}, {}),
+         "Its stone as loaded holds CROWN_ANGLE_DEG=75"},
+        {"a girdle worked out from a missing total depth",
+         file({}, {{stone::TotalDepth, "-"}, {stone::GirdleBoneMin, "-"}}),
+         "Its stone as edited, with the values it lacks filled in, holds GIRDLE_WIDE_BEZEL=-"},
+        {"narrow minimum over its maximum",
+         file({}, {{stone::GirdleNarrowMin, "2.95"}, {stone::GirdleNarrowMax, "2.04"}}),
+         "Its stone as edited holds GIRDLE_NARROW_MIN=2.95 above GIRDLE_NARROW_MAX=2.04"},
+        {"edited wider than as loaded", file({}, {{stone::Diameter, "6.500"}, {stone::DiameterMax, "6.510"}}),
+         "Its stone as edited is wider than its stone as loaded: DIAMETER_MM=6.500 above 6.450"},
+        {"an oval", file({{stone::CuttingType, "Oval"}}, {{stone::CuttingType, "Oval"}}),
+         "Its stone as loaded is of cutting type Oval: the main window grades polished round brilliants only"},
+    };
+    const auto recorded = t.storedRecords();
+    const ParamArray shown = t.program.input.StoneParams, asLoaded = t.program.input.ActualParams;
+    const auto tabs = t.program.grading.tabTexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = t.home() / (std::string(c.name) + ".ykd");
+        t.write(path.filename().string(), c.text);
+        t.dialogs.clearCalls();
+        t.dialogs.answerOpenFile(path.string());
+        w.MnuOpen.click();
+        const auto told = t.dialogs.prompts();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(path.string()), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.why), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("The stone shown stays as it was."), std::string::npos) << told[0];
+        EXPECT_EQ(t.program.input.StoneParams, shown);
+        EXPECT_EQ(t.program.input.ActualParams, asLoaded);
+        EXPECT_EQ(t.program.grading.tabTexts, tabs);
+        EXPECT_EQ(t.storedRecords(), recorded);
+    }
+    // The whole file is opened.
+    t.dialogs.clearCalls();
+    t.dialogs.answerOpenFile((t.home() / "whole.ykd").string());
+    w.MnuOpen.click();
+    EXPECT_EQ(t.program.input.CurrentStoneFile, (t.home() / "whole.ykd").string());
+    t.program.forms.closeDown();
+}
