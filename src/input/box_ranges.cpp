@@ -96,6 +96,8 @@ std::optional<BoxRange> boxRange(int index, const ParamArray& P) {
     return box;
 }
 
+namespace {
+
 std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after) {
     for (int i = 0; i <= kLastStoneParam; ++i) {
         const std::string& value = after.at(static_cast<std::size_t>(i));
@@ -108,6 +110,11 @@ std::optional<std::string> firstValueLeavingRange(const ParamArray& before, cons
     return std::nullopt;
 }
 
+// The first measure of `after` whose extremes an edit from `before` left out of order, in
+// words for the grader, the value the edit moved first: a minimum above its mean or its
+// maximum, a mean above its maximum. A measure is looked at where the edit changed one of
+// its three values; a value that is no number or lies outside its range is left to the
+// range check.
 std::optional<std::string> extremesOutOfOrder(const ParamArray& before, const ParamArray& after) {
     const auto at = [](const ParamArray& P, int i) -> const std::string& { return P.at(static_cast<std::size_t>(i)); };
     const auto named = [&](int i) {
@@ -137,6 +144,8 @@ std::optional<std::string> extremesOutOfOrder(const ParamArray& before, const Pa
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after) {
     // Extremes out of order first: a deviation below 0 is only their consequence; a value
