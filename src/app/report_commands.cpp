@@ -4,6 +4,7 @@
 #include "app/report_commands.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/main_window_shell.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -13,7 +14,6 @@
 #include "common/laboratory.h"
 #include "common/progress_display.h"
 #include "common/shape_names.h"
-#include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
@@ -48,6 +48,7 @@
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 #include <optional>
 
@@ -283,7 +284,12 @@ void showReportAgain(Program& program) {
         cboReportName_Click(program);
 }
 
-void Command3_Click(Program& program) { showReportAgain(program); }
+void Command3_Click(Program& program) {
+    // A window without a stone of its own has no report of it to show again.
+    const std::string command = vb::Replace(mainWindow(program).showReportAgainButton.Caption(), "&", "");
+    if (mainWindowStoneMissing(program, command)) return;
+    showReportAgain(program);
+}
 
 bool catchUpEditedStone(Program& program) {
     auto& input = program.input;
@@ -379,14 +385,9 @@ void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
 void Command5_Click(Program& program) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
-    if (program.grading.CutLabIndex == lab::GIA) {
-        // The entry fills the FacetWare window; the import and the pairs take the stone's
-        // values as the other tabs leave them, not its GIA-rounded set.
-        const ShownStone shown(program);
-        program.gia.FacetWareFormShown = true;
-        step([&] { MnuGiaFacetWareData_Click(program); });
-        shown.putBack();
-    }
+    // The entry fills the FacetWare window; the import and the pairs take the stone's
+    // values as the other tabs leave them, not its GIA-rounded set.
+    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillFacetWareFigures(program); });
     if (!program.folder.present("Reports.mdb")) {
         tellOperator(program, "Reports.mdb Database not found.Please copy from backup",
                      platform::MsgBoxIcon::Information);
@@ -426,10 +427,8 @@ void Command5_Click(Program& program) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    if (program.input.SemiPolishedFlag == 0) {
-        program.gia.FacetWareFormShown = true;
-        step([&] { MnuGiaFacetWareData_Click(program); });
-    }
+    // The stone graded next is the one shown, not the GIA-rounded set the entry fills in.
+    if (program.input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }

@@ -43,7 +43,8 @@ void storeShownStone(Program& program);
 void showEditedStone(Program& program);
 // The current report shown again: the one of the last report button, or the list's choice.
 void showReportAgain(Program& program);
-// Click of "Refresh &Reports": showReportAgain.
+// Click of "Refresh &Reports": showReportAgain; refused, and the grader told why, while the
+// window shows no stone.
 void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
 // shape's default report row.

@@ -5,6 +5,7 @@
 #include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
+#include "app/main_window_shell.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -13,7 +14,6 @@
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
-#include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
@@ -174,10 +174,8 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
     program.app.StartGiaClass.clear();
-    if (input.SemiPolishedFlag == 0) {
-        program.gia.FacetWareFormShown = true;
-        step([&] { MnuGiaFacetWareData_Click(program); });
-    }
+    // The FacetWare figures, from the GIA-rounded set; the stone graded is the one shown.
+    if (input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
     gradeLoadedStone(program);
     clearRecutSymmetry(program);
     step([&] { SaveFacetDat(program); });

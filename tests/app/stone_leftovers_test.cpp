@@ -6,6 +6,7 @@
 #include "graded_home.h"
 #include "reports/report_data.h"
 #include "reports/report_definition.h"
+#include "support/database_dump.h"
 #include "symmetry/picture_files.h"
 
 #include <filesystem>
@@ -123,23 +124,6 @@ void takeRowsOf(const GradedHome& from, const GradedHome& into) {
     sqlite3_exec(db.get(), "detach database other", nullptr, nullptr, nullptr);
 }
 
-// Every cell of a reports database by table, row and column name; "UserData" without its
-// row id, as tablesOf.
-std::map<std::string, std::string> cellsOf(const fs::path& file) {
-    const Db db = openDb(file);
-    std::map<std::string, std::string> cells;
-    for (const auto& name : tableNames(db.get())) {
-        int row = 0;
-        eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
-            ++row;
-            for (int i = 0; i < sqlite3_column_count(s); ++i)
-                if (name != "UserData" || std::string(sqlite3_column_name(s, i)) != "RID")
-                    cells[name + "[" + std::to_string(row) + "]." + sqlite3_column_name(s, i)] = text(s, i);
-        });
-    }
-    return cells;
-}
-
 void expectSame(GradedHome& after, GradedHome& own) {
     const auto tables = tablesOf(after.home() / "Reports.mdb"), ownTables = tablesOf(own.home() / "Reports.mdb");
     for (const auto& [name, rows] : ownTables) EXPECT_EQ(tables.at(name), rows) << name;
@@ -213,9 +197,9 @@ TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
             }
             opened.dialogs.answerOpenFile((kSamples / sample).string());
             opened.program.forms.runUserRoad([&] { opened.window().MnuLoadHPData.click(); });
-            auto cells = cellsOf(opened.home() / "Reports.mdb");
+            auto cells = facetrix::testing::databaseCells(opened.home() / "Reports.mdb");
             std::string differ;
-            for (const auto& [cell, value] : cellsOf(own.home() / "Reports.mdb"))
+            for (const auto& [cell, value] : facetrix::testing::databaseCells(own.home() / "Reports.mdb"))
                 if (!cell.ends_with("_Load") && cells[cell] != value)
                     differ += cell + ": " + cells[cell] + " / " + value + "\n";
             EXPECT_EQ(differ, "");
@@ -234,11 +218,11 @@ TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
         SCOPED_TRACE(sample);
         GradedHome t(sample);
         t.road();
-        const auto before = cellsOf(t.home() / "Reports.mdb");
+        const auto before = facetrix::testing::databaseCells(t.home() / "Reports.mdb");
         ASSERT_NE(before.at("Round5[1].Calc_Crn"), "NULL");
         auto& bar = t.window().ToolBar;
         t.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
-        auto after = cellsOf(t.home() / "Reports.mdb");
+        auto after = facetrix::testing::databaseCells(t.home() / "Reports.mdb");
         std::string differ;
         for (const auto& [cell, value] : before)
             if (cell.starts_with("Round") && after[cell] != value)

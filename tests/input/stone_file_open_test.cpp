@@ -28,7 +28,8 @@ struct Opened {
         ParamArray actual(54), stone(54);
         testing::fillWellCutStone(actual);
         testing::fillWellCutStone(stone);
-        actual[1] = "6.500";
+        actual[stone::Diameter] = "6.500";
+        actual[stone::DiameterMax] = "6.510";
         for (const auto& [k, value] : edits) stone[k] = value;
         platform::writeLines(t.home / "stone.ykd", stoneFileLines(actual, stone));
         t.dialogs.answerOpenFile((t.home / "stone.ykd").string());
