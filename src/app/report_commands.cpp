@@ -336,13 +336,14 @@ void storeShownStone(Program& program) {
 
 void showEditedStone(Program& program) {
     const auto& input = program.input;
+    const bool proposalEdited = input.ProposalShown && input.ProposalEdited;
     // The records of an edit are taken with the stone's export: not from another one.
-    if ((input.StoneEdited || input.ProposalShown) &&
+    if ((input.StoneEdited || proposalEdited) &&
         exportChangeRefused(program, "The edit",
                             " is shown but not stored: the records and reports keep the stone as it was stored."))
         return;
     // An edited recut proposal goes to the recut record alone, as the recut put it there.
-    if (input.ProposalShown || catchUpEditedStone(program)) step([&] { Command13_Click(program); });
+    if (proposalEdited || catchUpEditedStone(program)) step([&] { Command13_Click(program); });
 }
 
 void refreshReportsCommand(Program& program) {
@@ -363,6 +364,7 @@ void refreshReportRecords(Program& program) {
     const auto& in = program.input;
     if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams)) storeActualBorderLines(program, true);
     SetDBData(program, "YK08_RECUT", "RCT_");
+    program.input.ProposalEdited = false;
     SetDBextr(program);
     SaveFacetDat(program);
 }

@@ -6,11 +6,13 @@
 #include "common/app_state.h"
 #include "common/border_buttons.h"
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
+#include "engines/gia/gia_state.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
@@ -115,6 +117,12 @@ void showActualValues(Program& program) {
     // them: a mark found on the stone shown before (an edit, a proposal) is none of its.
     program.borderline.newStone();
     resetCutBorder(program);
+    // The FacetWare girdle an edit worked out is none of its: its GIA grading takes none, as
+    // after its load, and the box shows none.
+    program.gia.result.manualGirdleThickness.clear();
+    vb::step([&] {
+        mainwin::setPanelRow(program, panelRow::GiaGirdleThickness, ResultPanel{}[panelRow::GiaGirdleThickness]);
+    });
     MnuActual_Click(program);
     // No check ran for it (the option is off, or the laboratory's check writes no table):
     // the border-line table keeps no mark of the stone before, as after a load.

@@ -16,10 +16,12 @@ void stoneEdited(Program& program) {
     input.StoneSaved = false;
     // An edit of a recut proposal changes the proposal: the recut record and the reports
     // take it, the stone as loaded and its record stay as they are.
-    if (input.ProposalShown)
+    if (input.ProposalShown) {
         input.RecutParams = input.StoneParams;
-    else
+        input.ProposalEdited = true;
+    } else {
         input.StoneEdited = true;
+    }
     if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
 }
 

@@ -126,6 +126,9 @@ struct InputState {
     // actual record. Set by the recut commands, a picked recut column and the "Recut"
     // view; cleared by a load and by the "Actual" view.
     bool ProposalShown = false;
+    // The proposal was edited since the recut record was written: the record and the
+    // report shown catch up with it.
+    bool ProposalEdited = false;
     // The imported stone tables hold the edited values rather than the export's.
     bool EditsImported = false;
     bool IsCarbonExport = false;

@@ -84,7 +84,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         program.grading.ChangedParamIndex = stone::WholeSetChanged;
         input.RecutParams = P;
         input.ProposalShown = true;
-        mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C");
+        mainwin::setWeightCaption(program, P[stone::Weight] + "C");
         mainwin::showRecutChoice(program, Index);
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);

@@ -116,7 +116,8 @@ TEST(StoneAsLoaded, ATouchedProposalChangesTheProposalAlone) {
 // its records, grade tables, border lines, border button and print are those of its own
 // road, and "Recut in [EX] Sym" pressed next proposes what it proposes on the stone freshly
 // loaded (an empty click into the girdle maximum left its rule to the recut: girdle 3.31 %,
-// 6.006 mm where the stone freshly loaded gives 3.40 % and 5.999 mm). The GIA border check
+// 6.006 mm where the stone freshly loaded gives 3.40 % and 5.999 mm). The FacetWare girdle a
+// typed value worked out is none of the stone as loaded's. The GIA border check
 // of a touched proposal finds a border ("CUT-Degrades"); the stone as loaded, checked by
 // its own road, has none, and after RELOAD none is shown, stored or printed.
 TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
@@ -154,6 +155,7 @@ TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
         const Rows loaded = actualSide(own);
         const auto printed = own.printed();
         const std::string button = own.window().Border_line.Caption();
+        const std::string facetWareGirdle = own.window().FWGrd.Text();
         ASSERT_EQ(button, "SAFE CUT Border");
         own.window().recutGradeSymButtons[0].click();
         ASSERT_EQ(own.program.input.StoneParams[stone::GirdleBezel], "3.40");
@@ -167,6 +169,7 @@ TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
         EXPECT_EQ(actualSide(t), loaded);
         EXPECT_EQ(w.Border_line.Caption(), button);
         EXPECT_FALSE(w.Remove_border.Visible());
+        EXPECT_EQ(w.FWGrd.Text(), facetWareGirdle);
         EXPECT_EQ(t.printed(), printed);
         w.recutGradeSymButtons[0].click();
         EXPECT_EQ(t.program.input.StoneParams[stone::GirdleBezel], "3.40");

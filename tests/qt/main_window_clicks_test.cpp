@@ -44,11 +44,9 @@ protected:
 };
 
 // 57 typed into the table, then a click into the pavilion-angle box (which names the
-// pavilion angle as the value changed) and one on a tile: the tile's grading runs the
-// pavilion rules once. With the angle unchanged and the stored depth 0.0125 below the
-// angle's (43.16 less the 0.01 mm culet's share), the girdle gives it: 3.40 to 3.39 and
-// the others with it (3.27, 3.51), the pavilion depth 43.08.
-TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
+// pavilion angle, nothing typed) and one on a tile: the tile grades once and changes no
+// value (the rules ran the pavilion rules: the girdle 3.40 to 3.39, the depth 43.08).
+TEST_F(MainWindowClicks, ATileClickGradesOnceAndChangesNothingAfterAClickIntoABox) {
     auto& w = main();
     auto& P = program.input.StoneParams;
     click(w.TeBox[stone::Table]);
@@ -59,13 +57,11 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     press(Qt::Key_Return);
     ASSERT_EQ(P[stone::Table], "57");
     click(w.TeBox[stone::PavilionAngle]);
+    const ParamArray typed = P;
     const int runs = program.grading.GradingRuns;
     click(w.ScLabo[0]);
     EXPECT_EQ(program.grading.GradingRuns, runs + 1) << "one click, one grading";
-    EXPECT_EQ(P[stone::PavilionDepth], "43.08");
-    EXPECT_EQ(P[stone::GirdleBezel], "3.39");
-    EXPECT_EQ(P[stone::GirdleBezelMin], "3.27");
-    EXPECT_EQ(P[stone::GirdleBezelMax], "3.51");
+    EXPECT_EQ(P, typed);
 }
 
 // MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone
