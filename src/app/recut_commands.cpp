@@ -244,7 +244,10 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     // The stone read again is the stone as loaded, which stays as its load kept it (the
     // weight as graded, 1.007, not as read, 1.0065); it replaces the whole set, so no rule of
     // the box the focus named last runs on it (a girdle maximum named thinned the proposal).
+    // The GIA sets the search works on are the loaded stone's again once it is done.
     const ParamArray asLoaded = input.ActualParams;
+    const GiaRoundedParamSet roundedAsLoaded = input.GiaRoundedParams;
+    const MeasuredParams measuredAsLoaded = input.MeasuredParamSet;
     step([&] { MnuLoadHPData_ClickK(program); });
     input.ActualParams = asLoaded;
     step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
@@ -293,6 +296,10 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
         program.recut.RecutTarget = static_cast<int16_t>(i);
         step([&] { AutoGrade(program); });
     }
+    // The proposal's star and lower half stay out of the GIA set of the stone as loaded
+    // (the record of its FacetWare figures and its GIA grading after "RELOAD ACTUAL DATA").
+    input.GiaRoundedParams = roundedAsLoaded;
+    input.MeasuredParamSet = measuredAsLoaded;
 
     step([&] { recutwin::showRecutView(program); });
     step([&] { input.RecutParams = P; });

@@ -204,13 +204,6 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     return true;
 }
 
-void clearRecutSymmetry(Program& program) {
-    auto& recutSym = program.symmetry.RecutSymDetailTable;
-    const std::string dash(1, '-');
-    for (int row = 0; row <= 14; ++row)
-        for (int column = 0; column <= 3; ++column) recutSym[row][column] = dash;
-}
-
 void MnuLoadHPData_ClickK(Program& program) {
     auto& input = program.input;
     using vb::step;

@@ -2,6 +2,8 @@
 // chosen by the operator, and the reload of the working copy without a dialog.
 #pragma once
 
+#include "symmetry/gia_symmetry_step.h"  // clearRecutSymmetry, which every road that opens a stone runs
+
 #include <string>
 
 namespace facetrix {
@@ -17,8 +19,5 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
 // Reads the working copy "test.txt" again and refreshes what the window shows of it; a
 // stone opened from a stone file is taken again as it was loaded instead.
 void MnuLoadHPData_ClickK(Program& program);
-// A stone newly opened has no recut of its symmetry yet: the recut side's class, value and
-// deviations of the graded rows read "-" until a recut fills them, on every road that opens one.
-void clearRecutSymmetry(Program& program);
 
 }  // namespace facetrix

@@ -12,6 +12,7 @@
 #include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
@@ -22,6 +23,7 @@
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
 #include "program.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -128,6 +130,10 @@ void showActualValues(Program& program) {
     // the border-line table keeps no mark of the stone before, as after a load.
     if (program.borderline.BorderChecked == 0)
         vb::step([&] { program.common.ReportConnection.execute("Delete from BorderLine"); });
+    // Nor has its symmetry a recut: the GIA symmetry record holds none, as after its load.
+    program.symmetry.RecutSymDetailTable = {};
+    clearRecutSymmetry(program);
+    if (giaSymmetryGraded(program)) vb::step([&] { refreshGiaSymmetry(program); });
     // The records and the print follow whenever the view moved a value: after an edit, and
     // after a stone file opened as its stone was edited.
     if (edited || !sameStoneValues(input.StoneParams, before)) stoneEdited(program);

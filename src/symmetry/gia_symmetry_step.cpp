@@ -27,6 +27,13 @@ void refreshGiaSymmetry(Program& program) {
     window.Unload();
 }
 
+void clearRecutSymmetry(Program& program) {
+    auto& recutSym = program.symmetry.RecutSymDetailTable;
+    const std::string dash(1, '-');
+    for (int row = 0; row <= 14; ++row)
+        for (int column = 0; column <= 3; ++column) recutSym[row][column] = dash;
+}
+
 bool giaSymmetryGraded(const Program& program) {
     return program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1";
 }

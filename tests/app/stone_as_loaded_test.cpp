@@ -40,6 +40,15 @@ Rows actualSide(GradedHome& t) {
     return rows;
 }
 
+// Every table of the stone shown: those above, its recut record, its symmetry records and
+// its FacetWare figures.
+Rows stoneTables(GradedHome& t) {
+    Rows rows = actualSide(t);
+    for (const char* table : {"YK08_RECUT", "YK08_FACETWARE", "GIA_Facetware_SYM", "RoundCutSym", "BorderLine_Sym"})
+        for (auto& row : t.reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
+    return rows;
+}
+
 // The poor stone graded under GIA, as the grader at the desk has it, with a printer.
 struct PoorStone : GradedHome {
     explicit PoorStone(bool borderChecking = false) : GradedHome("poor_stone.txt") {
@@ -113,7 +122,8 @@ TEST(StoneAsLoaded, ATouchedProposalChangesTheProposalAlone) {
 }
 
 // "RELOAD ACTUAL DATA" after the proposal was touched gives back the stone freshly loaded:
-// its records, grade tables, border lines, border button and print are those of its own
+// its records, grade tables, border lines, symmetry and FacetWare records (no recut of its
+// symmetry, its own star and lower half), border button and print are those of its own
 // road, and "Recut in [EX] Sym" pressed next proposes what it proposes on the stone freshly
 // loaded (an empty click into the girdle maximum left its rule to the recut: girdle 3.31 %,
 // 6.006 mm where the stone freshly loaded gives 3.40 % and 5.999 mm). The FacetWare girdle a
@@ -152,7 +162,7 @@ TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PoorStone own(c.borderChecked);
-        const Rows loaded = actualSide(own);
+        const Rows loaded = stoneTables(own);
         const auto printed = own.printed();
         const std::string button = own.window().Border_line.Caption();
         const std::string facetWareGirdle = own.window().FWGrd.Text();
@@ -166,7 +176,7 @@ TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
         w.recutGradeSymButtons[0].click();
         c.touch(t);
         w.reloadActualButton.click();
-        EXPECT_EQ(actualSide(t), loaded);
+        EXPECT_EQ(stoneTables(t), loaded);
         EXPECT_EQ(w.Border_line.Caption(), button);
         EXPECT_FALSE(w.Remove_border.Visible());
         EXPECT_EQ(w.FWGrd.Text(), facetWareGirdle);
