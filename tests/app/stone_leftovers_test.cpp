@@ -368,26 +368,32 @@ TEST(StoneLeftovers, AStoneFileOpensItsStoneWhateverStoneWasShownBefore) {
         EXPECT_EQ(panel.cell(recutCell::at(row, 0)), saved.program.recut.panel.cell(recutCell::at(row, 0))) << row;
 }
 
-// A semi-polished stone's recut plan imported beside the stone the window shows ("Load
-// Reports") leaves that stone graded as it is: its laboratory pairs, the GIA tab's grades and
-// a later regrade, as before the plan; the plan itself is stored.
-TEST(StoneLeftovers, ARecutPlanImportedBesideTheStoneShownLeavesItsGrades) {
-    GradedHome t("older_generation.txt");
-    giaChecked(t);
-    t.road();
-    const auto pairs = t.reportRows("Select * from RoundCutSym order by RID");
-    const ResultPanel gia = t.program.grading.labPanels[lab::GIA];
-    ASSERT_EQ(pairs.front().at("CUT_OVER"), "GIA-E");
+// A semi-polished stone's recut plan, or a rough stone's mark, beside the stone the window
+// shows ("Load Reports") leaves that stone graded as it is: its laboratory pairs, the GIA
+// tab's grades and a later regrade, as before the file; the plan itself is stored, and either
+// file is gone.
+TEST(StoneLeftovers, AModeFileBesideTheStoneShownLeavesItsGrades) {
+    for (const char* file : {"POLISH_RECUT.txt", "RoughValues.txt"}) {
+        SCOPED_TRACE(file);
+        GradedHome t("older_generation.txt");
+        giaChecked(t);
+        t.road();
+        const auto pairs = t.reportRows("Select * from RoundCutSym order by RID");
+        const ResultPanel gia = t.program.grading.labPanels[lab::GIA];
+        ASSERT_EQ(pairs.front().at("CUT_OVER"), "GIA-E");
 
-    t.write("POLISH_RECUT.txt", "PLAN\r\nSTONE_ID=PLAN-1\r\n");
-    auto& w = t.window();
-    t.program.forms.runUserRoad([&] { w.loadReportsButton.click(); });
-    t.program.forms.runUserRoad([&] { w.cmdsd[1].click(); });
-    EXPECT_FALSE(t.exists("POLISH_RECUT.txt"));
-    EXPECT_EQ(t.reportRow("RecutRound1").at("STONE_ID"), "PLAN-1");
-    EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
-    EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
-    t.program.forms.runUserRoad([&] { w.TbPic[lab::GIA].Click(); });
-    EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
-    EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
+        t.write(file, "PLAN\r\nSTONE_ID=PLAN-1\r\n");
+        auto& w = t.window();
+        t.program.forms.runUserRoad([&] { w.loadReportsButton.click(); });
+        t.program.forms.runUserRoad([&] { w.cmdsd[1].click(); });
+        EXPECT_FALSE(t.exists(file));
+        if (std::string(file) == "POLISH_RECUT.txt") {
+            EXPECT_EQ(t.reportRow("RecutRound1").at("STONE_ID"), "PLAN-1");
+        }
+        EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
+        EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
+        t.program.forms.runUserRoad([&] { w.TbPic[lab::GIA].Click(); });
+        EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
+        EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
+    }
 }
