@@ -216,7 +216,7 @@ void MnuOpen_Click(Program& program) {
     forgetStoneBefore(program, "Brilliant");
     // The stone's own semi-polished mark, as the load of its scan takes it; never the mark of
     // the stone before.
-    const int semi = input.ActualParams[stone::SemiPolished] == "0" ? 0 : 1;
+    const int semi = input.StoneParams[stone::SemiPolished] == "0" ? 0 : 1;
     input.SemiPolishedFlag = static_cast<int16_t>(semi);
     step([&] { mainwin::selectPolishOption(program, semi); });
     // The stone shown is the file's as it was saved: the records' FacetWare step takes it so,
@@ -250,7 +250,7 @@ void MnuOpen_Click(Program& program) {
     // The weight factor is the stone as loaded's, as the load of its scan takes it: the edited
     // stone weighs what that edit of the loaded stone gives, and the stone as loaded, taken
     // again ("RELOAD ACTUAL DATA"), weighs what its scan gives.
-    step([&] { input.WeightFactor = xWGT::LoadedWeightFactor(input); });
+    step([&] { input.WeightFactor = xWGT::LoadedWeightFactor(input, semi != 0); });
     step([&] { mainwin::setBoxVisible(program, 40, false); });
     input.ScanValuesMode = true;
     input.PrevCrownHeight = P[stone::CrownHeight];

@@ -57,10 +57,9 @@ double WeightFactorOf(double weight, double estimate, bool semiPolished) {
     return semiPolished ? 1.0 : divide(weight, estimate);
 }
 
-double LoadedWeightFactor(InputState& input) {
-    const auto& loaded = input.ActualParams;
-    const bool semiPolished = loaded[stone::SemiPolished] != "0";
+double LoadedWeightFactor(InputState& input, bool semiPolished) {
     if (semiPolished) return 1.0;
+    const auto& loaded = input.ActualParams;
     // The estimate reads the values of StoneParams: the stone as loaded is put there for it.
     struct Lent {
         InputState& input;

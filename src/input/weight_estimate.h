@@ -32,10 +32,9 @@ void EstimateRecutWeight(InputState& input);
 double WeightFactorOf(double weight, double estimate, bool semiPolished);
 
 // The weight factor of the stone as loaded (ActualParams), as the load of its scan takes
-// it: the estimate of its own values (EstimateWeight), its semi-polished mark (entry 44
-// other than "0") giving 1. StoneParams and SpreadPercent stay as they were. Fails as the
-// estimate does.
-double LoadedWeightFactor(InputState& input);
+// it: its weight over the estimate of its own values (EstimateWeight); 1 when semiPolished.
+// StoneParams and SpreadPercent stay as they were. Fails as the estimate does.
+double LoadedWeightFactor(InputState& input, bool semiPolished);
 
 // The recut weight the stone can give: an estimate above the stone's weight becomes that
 // weight rounded to three decimals less 0.003 carats; one at or below it stays.

@@ -262,7 +262,8 @@ std::string cellsApart(const fs::path& file, const fs::path& own) {
     const auto ownCells = cellsOf(own);
     std::string differ;
     for (const auto& [cell, value] : ownCells)
-        if (!cell.ends_with("_Load") && cells[cell] != value) differ += cell + ": " + cells[cell] + " / " + value + "\n";
+        if (!cell.ends_with("_Load") && cells[cell] != value)
+            differ += cell + ": " + cells[cell] + " / " + value + "\n";
     for (const auto& [cell, value] : cells)
         if (!ownCells.contains(cell)) differ += cell + ": " + value + " / (none)\n";
     return differ;
