@@ -360,6 +360,10 @@ TEST(StoneLeftovers, AStoneFileOpensItsStoneWhateverStoneWasShownBefore) {
     }
     EXPECT_EQ(afterSemiPolished.program.grading.tabTexts, afterPolished.program.grading.tabTexts);
     EXPECT_EQ(cellsApart(afterSemiPolished.home() / "Reports.mdb", afterPolished.home() / "Reports.mdb"), "");
+    // The next pick grades the same stone.
+    afterSemiPolished.program.forms.runUserRoad([&] { afterSemiPolished.window().TbPic[lab::AGS].Click(); });
+    EXPECT_EQ(vb::Val(afterSemiPolished.program.input.StoneParams[stone::Table]), vb::Val(edited[stone::Table]));
+    EXPECT_EQ(afterSemiPolished.program.grading.tabTexts, afterPolished.program.grading.tabTexts);
 
     for (GradedHome* t : {&saved, &afterPolished})
         t->program.forms.runUserRoad([&] { t->window().reloadActualButton.click(); });
