@@ -3,11 +3,11 @@
 #include "app/stone_file_open.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/new_stone.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
-#include "common/division.h"
 #include "common/grading_state.h"
 #include "common/leading_number.h"
 #include "common/recut_state.h"
@@ -34,7 +34,6 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
-#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -265,10 +264,16 @@ void MnuOpen_Click(Program& program) {
     input.StoneParams[stone::SpinStep] = stepSize;
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
-    program.borderline.newStone();
-    // No table the reports read keeps the stone before.
-    emptyStoneShownTables(reportConnection(program));
-    program.app.StartGiaClass.clear();
+    reportConnection(program);
+    forgetStoneBefore(program, "Brilliant");
+    // The stone's own semi-polished mark, as the load of its scan takes it; never the mark of
+    // the stone before.
+    const int semi = input.StoneParams[stone::SemiPolished] == "0" ? 0 : 1;
+    input.SemiPolishedFlag = static_cast<int16_t>(semi);
+    step([&] { mainwin::selectPolishOption(program, semi); });
+    // The stone shown is the file's as it was saved: the records' FacetWare step takes it so,
+    // never switching to the stone as loaded as it does before a scan's FacetWare entry ran.
+    program.gia.FacetWareFormShown = true;
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };
 
@@ -294,17 +299,17 @@ void MnuOpen_Click(Program& program) {
             v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
             v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
     });
-    step([&] {
-        const vb::Variant& grade = program.symmetry.SymGrade;
-        const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
-        if (P[stone::SemiPolished] == "0" && symGrade <= 1)
-            input.WeightFactor = divide(v(stone::Weight), v(stone::EstimatedWeight));
-    });
+    // The weight factor is the stone as loaded's, as the load of its scan takes it: the edited
+    // stone weighs what that edit of the loaded stone gives, and the stone as loaded, taken
+    // again ("RELOAD ACTUAL DATA"), weighs what its scan gives.
+    step([&] { input.WeightFactor = xWGT::LoadedWeightFactor(input, semi != 0); });
     step([&] { mainwin::setBoxVisible(program, 40, false); });
     input.ScanValuesMode = true;
     input.PrevCrownHeight = P[stone::CrownHeight];
-    input.LoadedDiameter = v(stone::Diameter);
-    input.LoadedTotalDepthMm = v(stone::TotalDepthMm);
+    // The losses of the recut panel and the recut search count from the stone as loaded, as
+    // after the load of its scan: the opened stone, an edit of it, shows what it lost.
+    input.LoadedDiameter = numberOr0(input.ActualParams[stone::Diameter]);
+    input.LoadedTotalDepthMm = numberOr0(input.ActualParams[stone::TotalDepthMm]);
     bool full = false;
     step([&] { UpdateData(program, full); });
     // The opened stone is graded under every laboratory before anything shows or stores it:
