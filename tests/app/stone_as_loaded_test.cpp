@@ -187,3 +187,21 @@ TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
         EXPECT_EQ(recutState(t), recut);
     }
 }
+
+// The symmetry recuts read the export again for their search; the weight as loaded stays
+// the weight graded, as the weight box and the report keep it (the export's 1.0065 was
+// shown as read, 1.0065C, beside the 1.007 of the box and the report).
+TEST(StoneAsLoaded, ASymmetryRecutLeavesTheWeightAsLoaded) {
+    for (int button : {0, 3}) {
+        SCOPED_TRACE(button);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        ASSERT_EQ(w.Org_wt.Caption(), "1.007C");
+        const auto weight = t.reportRow("YK08_ACTUAL").at("ACT_Weight");
+        w.recutGradeSymButtons[button].click();
+        EXPECT_EQ(w.Org_wt.Caption(), "1.007C");
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_Weight"), weight);
+        EXPECT_EQ(t.program.input.ActualParams[stone::Weight], "1.007");
+    }
+}
