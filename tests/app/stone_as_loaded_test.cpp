@@ -129,7 +129,8 @@ TEST(StoneAsLoaded, ATouchedProposalChangesTheProposalAlone) {
 // 6.006 mm where the stone freshly loaded gives 3.40 % and 5.999 mm). The FacetWare girdle a
 // typed value worked out is none of the stone as loaded's. The GIA border check
 // of a touched proposal finds a border ("CUT-Degrades"); the stone as loaded, checked by
-// its own road, has none, and after RELOAD none is shown, stored or printed.
+// its own road (with the check on, as the check's key leaves it), has none, and after
+// RELOAD none is shown, stored or printed.
 TEST(StoneAsLoaded, ReloadActualDataGivesBackTheStoneFreshlyLoaded) {
     struct Case {
         const char* what;
