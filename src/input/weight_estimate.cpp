@@ -70,7 +70,13 @@ double LoadedWeightFactor(InputState& input, bool semiPolished) {
             input.SpreadPercent = spread;
         }
     } lent{input, std::exchange(input.StoneParams, loaded), input.SpreadPercent};
-    return WeightFactorOf(vb::Val(loaded[stone::Weight]), EstimateWeight(input), false);
+    // The stone as loaded keeps its weight as graded (0.94 for a scan's 0.9397) and its
+    // estimated weight as the scan's weight gave it: the factor takes that estimate, so that
+    // the stone taken again weighs what its scan gives. A set without one takes its weight.
+    const double estimated =
+        vb::IsNumeric(loaded[stone::EstimatedWeight]) ? vb::Val(loaded[stone::EstimatedWeight]) : 0;
+    const double weight = estimated > 0 ? estimated : vb::Val(loaded[stone::Weight]);
+    return WeightFactorOf(weight, EstimateWeight(input), false);
 }
 
 double HeldBelowWeight(double estimate, double weight) {

@@ -32,7 +32,9 @@ void EstimateRecutWeight(InputState& input);
 double WeightFactorOf(double weight, double estimate, bool semiPolished);
 
 // The weight factor of the stone as loaded (ActualParams), as the load of its scan takes
-// it: its weight over the estimate of its own values (EstimateWeight); 1 when semiPolished.
+// it: its estimated weight (the scan's weight, which its load scaled the estimate to; its
+// weight when it holds none) over the estimate of its own values (EstimateWeight); 1 when
+// semiPolished.
 // StoneParams and SpreadPercent stay as they were. Fails as the estimate does.
 double LoadedWeightFactor(InputState& input, bool semiPolished);
 

@@ -206,3 +206,29 @@ TEST(StoneAsLoaded, ASymmetryRecutLeavesTheWeightAsLoaded) {
         EXPECT_EQ(t.program.input.ActualParams[stone::Weight], "1.007");
     }
 }
+
+// A stone file keeps the stone as loaded whether a symmetry recut was shown or not: opened
+// after another stone and taken back as loaded ("RELOAD ACTUAL DATA"), its stone weighs what
+// its scan gives, as in the window that saved it (the weight as graded, 0.94, gave 0.9399 for
+// the scan's 0.9397), and its weight as loaded is the weight graded.
+TEST(StoneAsLoaded, AStoneFileTakenBackAsLoadedWeighsWhatItsScanGives) {
+    for (const bool recut : {false, true}) {
+        SCOPED_TRACE(recut ? "saved after Recut in [EX] Sym" : "saved as loaded");
+        GradedHome saved("poor_stone.txt");
+        saved.road();
+        if (recut) saved.program.forms.runUserRoad([&] { saved.window().recutGradeSymButtons[0].click(); });
+        saved.dialogs.answerSaveFile((saved.home() / "stone.ykd").string());
+        saved.program.forms.runUserRoad([&] { saved.window().MnuSaveYKData.click(); });
+        GradedHome opened("older_generation.txt");
+        opened.road();
+        opened.write("stone.ykd", saved.read("stone.ykd"));
+        opened.dialogs.answerOpenFile((opened.home() / "stone.ykd").string());
+        opened.program.forms.runUserRoad([&] { opened.window().MnuOpen.click(); });
+        for (GradedHome* t : {&saved, &opened})
+            t->program.forms.runUserRoad([&] { t->window().reloadActualButton.click(); });
+        EXPECT_EQ(opened.reportRow("YK08_RECUT").at("RCT_Weight"), "0.9397*");
+        EXPECT_EQ(saved.reportRow("YK08_RECUT").at("RCT_Weight"), "0.9397*");
+        for (GradedHome* t : {&saved, &opened}) EXPECT_EQ(t->reportRow("YK08_ACTUAL").at("ACT_Weight"), "0.94");
+        EXPECT_EQ(opened.window().Org_wt.Caption(), "0.94C");
+    }
+}
