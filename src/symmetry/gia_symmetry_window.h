@@ -82,7 +82,6 @@ private:
     // overall grade "-", nothing graded.
     void showNotMeasured();
     // The allowances of the symmetry rows from the limit grid and the settings.
-    void loadAllowances();
     // The GIA class name of a grade, looked up once per grade within a load.
     std::string className(int16_t grade);
 
