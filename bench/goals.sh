@@ -6,6 +6,11 @@
 # bench/README.md quotes this script's output.
 #   bench/goals.sh            every goal
 #   bench/goals.sh road       only the road's own figures (instructions, memory, process ratio)
+#   bench/goals.sh short      every goal once, briefly (each benchmark its shortest time, no
+#                             repetitions): that each run does and checks its work; its
+#                             figures are no measure
+# It ends with exit code 1 when a run failed its own check of the work it timed (the road
+# printed no graded stone, a benchmark failed), 0 otherwise, every goal met or not.
 # Instructions (valgrind --tool=callgrind) do not move with the machine's load; times do,
 # so each time is printed with the load it was taken under. The road's process is timed
 # against the floor program: a process that starts, reads the export and commits one row
@@ -14,6 +19,11 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 only="${1:-}"
+case "$only" in "" | road | short) ;; *)
+    echo "usage: bench/goals.sh [road|short]" >&2
+    exit 2
+    ;;
+esac
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/facetrix-goals-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 # Qt makes its runtime folder in the temporary folder when none is named: here it goes too.
@@ -27,12 +37,20 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
 dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | head -1)
 echo "Facetrix goals at commit $commit${dirty:+ (with uncommitted changes)}, $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
+[ "$only" = short ] && echo "A short run: each benchmark once, briefly; the figures are no measure of the goals."
 printf '%-52s %-8s %-22s %-8s %s\n' "Goal" "Limit" "Measured" "Met" "Load (before/after)"
 
 # The goals, in the order they are measured, and those not met (by number).
 goals=("Instructions of one road" "Peak memory of one road" "Road / floor program" "Regrade after an edit"
     "Default report to PDF, warm" "Default report to PDF, whole first process")
 declare -A missed=()
+# Set when a run failed its own check: the script then ends with exit code 1.
+failed=0
+# repeated COUNT: the benchmark arguments of a figure that is the median of COUNT runs; in
+# the short mode one run of the shortest time.
+repeated() {
+    if [ "$only" = short ]; then echo "--benchmark_min_time=0.01"; else echo "--benchmark_repetitions=$1"; fi
+}
 
 # report GOAL NAME LIMIT MEASURED MET LOAD_BEFORE: one measured row of goal number GOAL.
 report() {
@@ -76,6 +94,7 @@ if command -v valgrind >/dev/null; then
         report 0 "Instructions of one road (callgrind)" "100 M" "$millions M" "$(met "$millions" 100)" "$before"
     else
         report 0 "Instructions of one road (callgrind)" "100 M" "road failed (exit $rc)" "not met" "$before"
+        failed=1
     fi
 else
     report 0 "Instructions of one road (callgrind)" "100 M" "valgrind missing" "not met" "$(load)"
@@ -91,6 +110,7 @@ if [ "$rc" = 0 ] && printed_stone "$scratch/road.txt"; then
     report 1 "Peak memory of one road (max RSS)" "100 MB" "$mb MB" "$(met "$mb" 100)" "$before"
 else
     report 1 "Peak memory of one road (max RSS)" "100 MB" "road failed (exit $rc)" "not met" "$before"
+    failed=1
 fi
 
 # ---- Benchmarks, each read from its JSON output; a benchmark that fails its own check of
@@ -140,31 +160,33 @@ bench_goal() {
         done <<<"$rows"
     else
         report "$goal" "$title" "$limit $unit" "failed: $(tail -1 "$scratch/b.err")" "not met" "$before"
+        failed=1
     fi
 }
 
 bench_goal 2 "Road / floor of one commit (median of 21 pairs)" 5 "x" road_process "UnattendedRoadAgainstFloor" ratio
 if [ "$only" = road ]; then
     summary 3
-    exit 0
+    exit "$failed"
 fi
 
 # The benchmarks that time the other goals. The regrade of the goal is the box's Enter
 # handler alone (CrownAngleRegrade, TableRegrade); the grader's whole wait after an edit,
 # from the key to the last pixel of the window (CrownAngleEnter), has no goal of its own
 # and is printed for information.
-bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "Regrade/" real_time --benchmark_repetitions=3
+bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "Regrade/" real_time "$(repeated 3)"
 before=$(load)
-if rows=$(bench_rows regrade_bench "CrownAngleEnter/" real_time --benchmark_repetitions=3); then
+if rows=$(bench_rows regrade_bench "CrownAngleEnter/" real_time "$(repeated 3)"); then
     while read -r name value; do
         printf '%-52s %-8s %-22s %-8s %s/%s\n' "Grader's wait, whole Enter: $name" "-" "$value ms" "-" "$before" "$(load)"
     done <<<"$rows"
 else
     printf '%-52s %-8s %-22s %-8s %s/%s\n' "Grader's wait, whole Enter" "-" "failed: $(tail -1 "$scratch/b.err")" "-" "$before" "$(load)"
+    failed=1
 fi
-bench_goal 4 "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" real_time \
-    --benchmark_repetitions=5
+bench_goal 4 "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" real_time "$(repeated 5)"
 # FirstPdfOfAProcess times the first PDF inside a new process; what it leaves out of the
 # whole process (the start, loading the window module) is said in its own header.
 bench_goal 5 "Default report to PDF, whole first process" 100 "ms" report_pdf_bench "FirstPdfOfAProcess" real_time
 summary 6
+exit "$failed"

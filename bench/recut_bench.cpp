@@ -7,7 +7,8 @@
 // selected laboratory (0 AGS, 2 GIA). RecutInExSymmetryInTheWindow is the same press of the
 // button Qt shows (offscreen), timed to the last pixel the grader waits for: the window's
 // repaint and, where the press shows the report again, its new picture. Also the
-// "Grade.txt" blocks of the shipped class database's four pairs for the sample stone.
+// "Grade.txt" blocks of the shipped class database's four pairs for the sample stone, each
+// export checked to write the blocks of the first, which holds GIA's.
 // Command: build/bench/recut_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include "common/app_state.h"
 #include "common/common_state.h"
@@ -110,7 +111,7 @@ void GradeExportBlocks(benchmark::State& state) {
         for (auto _ : state) {
             std::ostringstream out;
             ExportCutSymGrades(program, out);
-            benchmark::DoNotOptimize(out.str().size());
+            bench::require(out.str() == first.str(), "a timed grade export wrote other blocks than the first");
         }
     }
     fs::remove_all(home);

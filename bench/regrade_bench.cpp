@@ -18,6 +18,7 @@
 #include "app/frmgrading.h"
 #include "app/parameter_boxes.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/settings.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
@@ -48,10 +49,12 @@ Captions captionsOf(frmgrading& w) {
     return c;
 }
 
-// The stone holds the value and the tabs show what it grades.
+// The stone holds the value (in the form a manual change keeps it, "34.50" for "34.5") and
+// the tabs show what it grades.
 void requireEdited(Program& program, frmgrading& w, int box, const char* value, const Captions& expected) {
-    bench::require(program.input.StoneParams[static_cast<size_t>(box)] == value && captionsOf(w) == expected,
-                   std::string("the edit to ") + value + " did not take its value or regrade the tabs");
+    bench::require(
+        sameStoneValue(program.input.StoneParams[static_cast<size_t>(box)], value) && captionsOf(w) == expected,
+        std::string("the edit to ") + value + " did not take its value or regrade the tabs");
 }
 
 // The two values' captions, from an edit each way (and back) before any timing. The first

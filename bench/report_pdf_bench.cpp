@@ -115,9 +115,9 @@ void DefaultReportToPdf(benchmark::State& state) {
         writing.write(*writing.open(), pdf);
         state.PauseTiming();
         requirePdf(pdf);
+        fs::remove(pdf);  // so that the next check reads the next write's PDF only
         state.ResumeTiming();
     }
-    fs::remove(pdf);
 }
 BENCHMARK(DefaultReportToPdf)->Unit(benchmark::kMillisecond);
 
