@@ -90,6 +90,7 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
     // The windows lower folders use are made through makers, put in place here.
     provideWindows(*this);
     forms.setRoadKeeper([this](const std::function<void()>& road) { keepRoadRecords(*this, road); });
+    forms.setFailureTeller([this](const std::exception& failure) { tellRoadFailure(*this, failure); });
 }
 
 Program::~Program() = default;

@@ -49,20 +49,18 @@ bool takeRoundRoad(Program& program, const std::string& cuttingType) {
     return true;
 }
 
+bool mainWindowStoneMissing(Program& program, const std::string& command) {
+    if (mainWindowHasStone(program)) return false;
+    tellNoStone(program, command);
+    return true;
+}
+
 bool mainWindowCommandRefused(Program& program, const std::string& command) {
-    if (!mainWindowHasStone(program)) {
-        tellNoStone(program, command);
-        return true;
-    }
-    return exportChangeRefused(program, command);
+    return mainWindowStoneMissing(program, command) || exportChangeRefused(program, command);
 }
 
 bool mainWindowImportRefused(Program& program, const std::string& command) {
-    if (!mainWindowHasStone(program)) {
-        tellNoStone(program, command);
-        return true;
-    }
-    return workingExportRefused(program, command);
+    return mainWindowStoneMissing(program, command) || workingExportRefused(program, command);
 }
 
 NewStoneFromExport::NewStoneFromExport(Program& program, std::string command)

@@ -21,6 +21,9 @@ bool mainWindowHasStone(const Program& program);
 // still to be set up for the round road, as its "Load Reports" sets them.
 bool takeRoundRoad(Program& program, const std::string& cuttingType);
 
+// A main-window command about to show or grade the stone's records: refused, the grader told
+// why, when the window shows no stone. The command then changes nothing.
+bool mainWindowStoneMissing(Program& program, const std::string& command);
 // A main-window command about to grade, store or recut: refused, the grader told why, when
 // the window shows no stone, or when the working export no longer holds the stone shown
 // (exportChangeRefused). The command then changes nothing.

@@ -79,7 +79,10 @@ void frmgrading::designEditingControls() {
     for (auto& box : TeBox) box.setToolTipText(kBoxToolTips[box.Index()]);
     const auto index = [](int i) { return static_cast<int16_t>(i); };
     TeBox.on(&forms::TextBox::GotFocus, [&program, index](int i) { TeBox_GotFocus(program, index(i)); });
-    TeBox.on(&forms::TextBox::LostFocus, [&program, index](int i) { TeBox_LostFocus(program, index(i)); });
+    // A box left with a typed value takes it as Enter does.
+    TeBox.on(&forms::TextBox::LostFocus, [&program, index](int i) {
+        if (TeBox_LostFocus(program, index(i))) stoneEdited(program);
+    });
     TeBox.on(&forms::TextBox::KeyDown, [&program, index](int i, int& keyCode, int shift) {
         if (TeBox_KeyDown(program, index(i), keyCode, shift)) stoneEdited(program);
     });

@@ -75,10 +75,15 @@ void GIAFWUTIL_Click(Program& program) { openGiaFacetWare(program); }
 
 void fillFacetWareFigures(Program& program) {
     // The entry puts the GIA-rounded values into the array and the boxes for its figures;
-    // the window keeps the stone it grades.
+    // the window keeps the stone it grades, also when the entry fails.
     const ShownStone shown(program);
     program.gia.FacetWareFormShown = true;
-    MnuGiaFacetWareData_Click(program);
+    try {
+        MnuGiaFacetWareData_Click(program);
+    } catch (...) {
+        shown.putBack();
+        throw;
+    }
     shown.putBack();
 }
 

@@ -80,6 +80,13 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
     return value;
 }
 
+// The unit box Index shows after its value ("" for a box of a word or a bare number).
+std::string unitOf(const Program& program, int16_t Index) {
+    const auto at = static_cast<std::size_t>(Index);
+    const auto& units = program.input.ParamUnits;
+    return at < units.size() ? units[at] : std::string();
+}
+
 // A box's text without blanks around it and without its unit, when it still shows it.
 std::string typedNumber(const std::string& text, const std::string& unit) {
     std::string number = text;
@@ -137,13 +144,16 @@ std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const 
 
 // Why the value given cannot be taken, as the trial of its change `trial` says: a rule that
 // refuses it (a diameter above the stone's own) in the rule's words, else the first value it
-// derives that leaves its range, named after the value given; nothing when they all hold.
+// derives that leaves its range or the first measure whose extremes it puts out of order,
+// named after the value given; nothing when they all hold.
 std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, const std::string& number,
                                              const ParamArray& before, const ManualEntryTrial& trial) {
     if (!trial.refusal.empty()) return trial.refusal;
-    const auto leaving = firstValueLeavingRange(before, trial.values);
+    const auto leaving = impossibleEdit(before, trial.values);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
+    // A refusal that names the value given first needs no word of its own.
+    if (typedBox && leaving->starts_with(typedBox->key + "=")) return refusal(from, *leaving);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
     return refusal(from, typed + " gives " + *leaving);
 }
@@ -242,7 +252,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
     const ParamArray stone = withPreset(P, values);
-    if (const auto leaving = firstValueLeavingRange(P, stone)) return refused(file.string() + " gives " + *leaving);
+    if (const auto leaving = impossibleEdit(P, stone)) return refused(file.string() + " gives " + *leaving);
     return values;
 }
 
@@ -251,6 +261,18 @@ void takePreset(Program& program, const PresetValues& values) {
     program.input.StoneParams = withPreset(program.input.StoneParams, values);
     program.grading.ChangedParamIndex = stone::PresetRead;
     Update_Manual(program, ManualChange::WholeSet);
+}
+
+// The text of box Index given as Enter gives it: the step box's to the step spinner, any
+// other box's to takeBoxValue. True when a value of the stone was taken.
+bool takeTypedText(Program& program, int16_t Index) {
+    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unitOf(program, Index));
+    // The step box chooses how far the arrows go: no value of the stone.
+    if (Index == stone::SpinStep) {
+        takeTypedStep(program, number);
+        return false;
+    }
+    return takeBoxValue(program, Index, number, ValueFrom::Typed);
 }
 
 }  // namespace
@@ -267,27 +289,17 @@ void TeBox_GotFocus(Program& program, int16_t Index) {
     });
 }
 
-void TeBox_LostFocus(Program& program, int16_t Index) {
+bool TeBox_LostFocus(Program& program, int16_t Index) {
     auto& box = window(program).TeBox[Index];
-    const auto at = static_cast<std::size_t>(Index);
-    const auto& input = program.input;
-    const std::string& value = input.StoneParams.at(at);
-    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
+    const bool taken = box.Typed() && takeTypedText(program, Index);
+    const std::string& value = program.input.StoneParams.at(static_cast<std::size_t>(Index));
+    const std::string unit = unitOf(program, Index);
     if (!unit.empty() && box.Text() == value) vb::step([&] { box.setText(value + unit); });
+    return taken;
 }
 
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
-    if (KeyCode != kEnter) return false;
-    const auto at = static_cast<std::size_t>(Index);
-    const auto& units = program.input.ParamUnits;
-    const std::string unit = at < units.size() ? units[at] : std::string();
-    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unit);
-    // The step box chooses how far the arrows go: no value of the stone.
-    if (Index == stone::SpinStep) {
-        takeTypedStep(program, number);
-        return false;
-    }
-    return takeBoxValue(program, Index, number, ValueFrom::Typed);
+    return KeyCode == kEnter && takeTypedText(program, Index);
 }
 
 bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {

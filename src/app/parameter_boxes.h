@@ -13,11 +13,14 @@ struct Program;
 
 // Box Index got the focus: it becomes the entry changed and shows its bare value, selected.
 void TeBox_GotFocus(Program& program, int16_t Index);
-// The focus left box Index: a box that still shows the bare value its focus showed
-// (nothing was typed) shows it with its unit again, as every other box does.
-void TeBox_LostFocus(Program& program, int16_t Index);
-// A key in box Index: Enter gives the box's number to takeBoxValue; other keys are the
-// box's. True when a value was committed.
+// The focus left box Index (Tab, Shift+Tab, a click elsewhere): what the grader typed into
+// it is taken as Enter takes it (checked, taken and stored, or refused and said, the box
+// showing the stone's value again), so the box never shows a value the stone does not have.
+// A box left with nothing typed changes nothing, and shows its value with its unit again, as
+// every other box does. True when a value was committed.
+bool TeBox_LostFocus(Program& program, int16_t Index);
+// A key in box Index: Enter gives the box's number to takeBoxValue (the step box's to the
+// step spinner); other keys are the box's. True when a value was committed.
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
 // Where a value given to a parameter box comes from: typed into it, picked from a list of
 // values (a suggestion, a grade range, a girdle description), or stepped by its arrows.

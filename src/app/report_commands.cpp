@@ -4,6 +4,7 @@
 #include "app/report_commands.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/main_window_shell.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -13,7 +14,6 @@
 #include "common/laboratory.h"
 #include "common/progress_display.h"
 #include "common/shape_names.h"
-#include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
@@ -48,6 +48,7 @@
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 #include <optional>
 
@@ -283,7 +284,12 @@ void showReportAgain(Program& program) {
         cboReportName_Click(program);
 }
 
-void Command3_Click(Program& program) { showReportAgain(program); }
+void Command3_Click(Program& program) {
+    // A window without a stone of its own has no report of it to show again.
+    const std::string command = vb::Replace(mainWindow(program).showReportAgainButton.Caption(), "&", "");
+    if (mainWindowStoneMissing(program, command)) return;
+    showReportAgain(program);
+}
 
 bool catchUpEditedStone(Program& program) {
     auto& input = program.input;
@@ -374,17 +380,12 @@ void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
     if (refreshed) step([&] { showReportAgain(program); });
 }
 
-void Command5_Click(Program& program) {
+void Command5_Click(Program& program, bool onStoneShown) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
-    if (program.grading.CutLabIndex == lab::GIA) {
-        // The entry fills the FacetWare window; the import and the pairs take the stone's
-        // values as the other tabs leave them, not its GIA-rounded set.
-        const ShownStone shown(program);
-        program.gia.FacetWareFormShown = true;
-        step([&] { MnuGiaFacetWareData_Click(program); });
-        shown.putBack();
-    }
+    // The entry fills the FacetWare window; the import and the pairs take the stone's
+    // values as the other tabs leave them, not its GIA-rounded set.
+    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillFacetWareFigures(program); });
     if (!program.folder.present("Reports.mdb")) {
         tellOperator(program, "Reports.mdb Database not found.Please copy from backup",
                      platform::MsgBoxIcon::Information);
@@ -396,7 +397,7 @@ void Command5_Click(Program& program) {
     });
     step([&] { classes.openForReading(program.folder.find("Class.mdb")); });
     status(program, "Updating Database Records ...");
-    step([&] { PolishMain(program); });
+    step([&] { PolishMain(program, onStoneShown); });
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     status(program, "Main Lab Grading...");
     step([&] { LoadLabLists(program); });
@@ -424,10 +425,8 @@ void Command5_Click(Program& program) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    if (program.input.SemiPolishedFlag == 0) {
-        program.gia.FacetWareFormShown = true;
-        step([&] { MnuGiaFacetWareData_Click(program); });
-    }
+    // The stone graded next is the one shown, not the GIA-rounded set the entry fills in.
+    if (program.input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }
@@ -441,7 +440,7 @@ void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
     {
         const ActualStoneGraded actual(program);
-        Command5_Click(program);
+        Command5_Click(program, true);
     }
     shown.putBack();
 }
@@ -451,7 +450,7 @@ void regradeAfterLabChange(Program& program) {
     if (classes.isOpen()) classes.close();
     classes.openForReading(program.folder.find("Class.mdb"));
     const ActualStoneGraded actual(program);
-    PolishMain(program);
+    PolishMain(program, true);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     program.reports.ReportShape = program.classifier.GradeShape;

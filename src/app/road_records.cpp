@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "reports/show_report.h"
+#include "vb/failure.h"
 #include "vb/step.h"
 
 #include <exception>
@@ -190,6 +191,17 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
         }
     }
     endBatch(program, *writes, file);
+}
+
+void tellRoadFailure(Program& program, const std::exception& failure) {
+    std::string what = failure.what();
+    if (const auto* runTime = dynamic_cast<const vb::Failure*>(&failure))
+        what += " (run-time error " + std::to_string(static_cast<int>(runTime->number())) + ")";
+    platform::MessageRequest message;
+    message.prompt = "The step stopped at an error before its end: " + what + ".";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Critical;
+    program.dialogs().msgBox(message);
 }
 
 }  // namespace facetrix

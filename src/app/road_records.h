@@ -2,6 +2,7 @@
 // timer's tick) reach the reports database whole or not at all.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 namespace facetrix {
@@ -15,5 +16,10 @@ struct Program;
 // not stored (AppState::shownNotStored) until a road stores it whole again. A file the
 // road could not read as a plain file is named to the operator afterwards, with why.
 void keepRoadRecords(Program& program, const std::function<void()>& road);
+
+// Tells the grader in a message box of a failure that ended a road of a window (or a step
+// taken in a window the road waits on) before its end, with what failed: no step of the
+// road handled it, and the road's caller writes it to standard error too.
+void tellRoadFailure(Program& program, const std::exception& failure);
 
 }  // namespace facetrix

@@ -213,7 +213,7 @@ void FrmLimit::BtnSetLimit_Click() {
 }
 
 void FrmLimit::hk1_Click() {
-    vb::step([&] { platform::runHook(program_.folder, "Gia_Cut_help.bat"); });
+    vb::step([&] { platform::runHookOrSay(program_.folder, program_.dialogs(), "Gia_Cut_help.bat", "The help"); });
 }
 
 // ==== Border Line Symmetry Viewer ===================================================
@@ -282,7 +282,7 @@ void frmlimit_sym::BtnSetLimit_Click() {
 }
 
 void frmlimit_sym::hlpp1_Click() {
-    vb::step([&] { platform::runHook(program_.folder, "Gia_sym_help.bat"); });
+    vb::step([&] { platform::runHookOrSay(program_.folder, program_.dialogs(), "Gia_sym_help.bat", "The help"); });
 }
 
 // The main window's "SAFE CUT BORDER" and "SAFE SYM BORDER" buttons.

@@ -5,6 +5,7 @@
 #include "engines/grade_range_windows.h"
 
 #include "common/laboratory.h"
+#include "common/leading_number.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "platform/fs.h"
@@ -13,6 +14,8 @@
 #include "vb/number.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
@@ -31,6 +34,15 @@ std::string boundInBand(const vb::Variant& value, Bound bound) {
     constexpr double kSlack = 1e-6;  // the binary form of 0.29 x 100 lies below 29
     const double inBand = bound == Bound::Low ? std::ceil(hundredths - kSlack) : std::floor(hundredths + kSlack);
     return vb::Format(inBand / 100, "0.00");
+}
+
+// The number a double-click on the grid's current cell gives: none on a header or the class
+// names (a fixed row or column, which a click also makes current) or on an empty cell.
+std::optional<double> clickedBound(const forms::Grid& grid) {
+    if (grid.Row() < grid.FixedRows() || grid.Col() < grid.FixedCols()) return std::nullopt;
+    const std::string text = grid.TextMatrix(grid.Row(), grid.Col());
+    if (!isPlainNumber(text)) return std::nullopt;
+    return vb::CDbl(text);
 }
 
 SuggestionWindow& mainWindow(Program& program) {
@@ -67,10 +79,10 @@ void FrmTHT::Form_KeyDown(int& keyCode, int) {
 }
 
 void FrmTHT::MSF_DblClick() {
-    // A list without a data row has no value to apply.
-    if (MSF.Row() < MSF.FixedRows()) return;
-    const double value = vb::CDbl(MSF.TextMatrix(MSF.Row(), MSF.Col()));
-    mainWindow(program_).UpdateFieldData(arrIndex, value);
+    // A list without a data row, a class name or a header has no value to apply.
+    const auto value = clickedBound(MSF);
+    if (!value) return;
+    mainWindow(program_).UpdateFieldData(arrIndex, *value);
     Unload();
 }
 
@@ -143,7 +155,7 @@ void FrmGrdDesc::MSF_DblClick() {
     static const int16_t indexOfColumn[] = {0, 14, 16, 20, 22, 26, 28};
     const int col = MSF.Col();
     if (col < 1 || col > 6) return;
-    mainWindow(program_).SetData(indexOfColumn[col], vb::CDbl(MSF.Text()));
+    if (const auto value = clickedBound(MSF)) mainWindow(program_).SetData(indexOfColumn[col], *value);
 }
 
 FrmCuletDesc::FrmCuletDesc(Program& program) : Form("FrmCuletDesc"), program_(program) {

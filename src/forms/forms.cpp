@@ -2,6 +2,8 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace facetrix::forms {
@@ -33,6 +35,17 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } inside(roadDepth_);
+    try {
+        runRoadInside(action);
+    } catch (const std::exception& failure) {
+        tellFailure(failure);
+        if (roadDepth_ == 1) told_ = nullptr;
+        throw;
+    }
+    if (roadDepth_ == 1) told_ = nullptr;
+}
+
+void Forms::runRoadInside(const std::function<void()>& action) {
     if (roadDepth_ == 1 && keeper_) return keeper_(action);
     if (roadDepth_ == 1) return action();
     // A step inside a road's wait for the grader: what it wrote is kept, and the road waits
@@ -48,6 +61,21 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         throw;
     }
     stepEnded();
+}
+
+void Forms::tellFailure(const std::exception& failure) {
+    const std::exception_ptr current = std::current_exception();
+    if (!teller_ || (told_ && current == told_)) return;
+    told_ = current;
+    if (timerRoad_) {
+        if (failure.what() == lastTimerFailure_) return;
+        lastTimerFailure_ = failure.what();
+    }
+    try {
+        teller_(failure);
+    } catch (...) {
+        // The telling failed too: the failure goes on to standard error as before.
+    }
 }
 
 void Forms::runTimerRoad(const std::function<void()>& action) {

@@ -8,9 +8,11 @@
 #include "forms/headless_event_loop.h"
 #include "forms/window_host.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -100,6 +102,13 @@ public:
     // waits on is kept as it is taken.
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
+    // A failure that ends a user's road (a run-time error no step of it handled) is told
+    // to the grader in the window by the teller the program puts in place, once, where it
+    // ends the road or the grader's step in a window the road waits on; the failure still
+    // reaches the road's caller, which writes it to standard error. A timer's tick that
+    // fails as the tick before it did is not told again.
+    using FailureTeller = std::function<void(const std::exception& failure)>;
+    void setFailureTeller(FailureTeller teller) { teller_ = std::move(teller); }
     void runUserRoad(const std::function<void()>& action);
     // A timer's tick runs as a road too, but is no step of the grader's.
     void runTimerRoad(const std::function<void()>& action);
@@ -162,6 +171,8 @@ private:
     void noteUnloaded(Form& form);
     void noteActive(Form* form) { active_ = form; }
     void release(Form& form);
+    void runRoadInside(const std::function<void()>& action);
+    void tellFailure(const std::exception& failure);
 
     HeadlessEventLoop ownLoop_;
     EventLoop* loop_;
@@ -172,6 +183,9 @@ private:
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
     RoadKeeper keeper_;
+    FailureTeller teller_;
+    std::exception_ptr told_;       // the failure told last, while it ends the roads around it
+    std::string lastTimerFailure_;  // what the last failing timer tick told
     std::function<void()> beforeGraderWait_;
     std::function<void()> keepGraderStep_;
     int roadDepth_ = 0;

@@ -34,6 +34,7 @@ void TextBox::setText(std::string text) {
     if (s_.maxLength > 0 && characterCount(text) > s_.maxLength) text = firstCharacters(text, s_.maxLength);
     s_.selStart = 0;
     s_.selLength = 0;
+    s_.typed = false;
     if (assign(s_.text, std::move(text), Property::Text)) raise(Change);
 }
 
@@ -41,7 +42,9 @@ void TextBox::userEdit(std::string text, int caret) {
     touch();
     s_.selStart = std::clamp(caret, 0, characterCount(text));
     s_.selLength = 0;
-    if (assign(s_.text, std::move(text), Property::Text)) raise(Change);
+    if (!assign(s_.text, std::move(text), Property::Text)) return;
+    s_.typed = true;
+    raise(Change);
 }
 
 void TextBox::userSelect(int start, int length) {

@@ -31,6 +31,8 @@ public:
 
     // The user typed: the text and the caret as the edit left them.
     void userEdit(std::string text, int caret);
+    // The text holds what the user typed: changed by an edit since the program last set it.
+    bool Typed() const { return get(s_.typed); }
     // The user moved the caret or the selection (the widget shows it already).
     void userSelect(int start, int length);
 
@@ -44,7 +46,7 @@ private:
     struct State {
         std::string text;
         int selStart = 0, selLength = 0, maxLength = 0, alignment = 0;
-        bool locked = false, multiLine = false;
+        bool locked = false, multiLine = false, typed = false;
         std::string passwordChar;
     };
     State s_, design_;

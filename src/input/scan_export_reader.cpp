@@ -244,13 +244,8 @@ void estimateWeight(Program& program, int semi) {
     step([&] { input.LoadedGirdle = vb::CDbl(P[stone::GirdleBezel]); });
     step([&] { mainwin::selectPolishOption(program, semi); });
     step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, false); });
-    step([&] {
-        P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeightSpread(
-            input, P[stone::CuttingType], RoundOff(vb::Variant(v(stone::Diameter)), 3), v(stone::PavilionAngle),
-            v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
-            v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
-    });
-    step([&] { input.WeightFactor = semi == 0 ? divide(v(stone::Weight), v(stone::EstimatedWeight)) : 1.0; });
+    step([&] { P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeight(input)); });
+    step([&] { input.WeightFactor = xWGT::WeightFactorOf(v(stone::Weight), v(stone::EstimatedWeight), semi != 0); });
     step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
     input.PrevPavilionAngle = P[stone::PavilionAngle];
     input.PrevCrownHeight = P[stone::CrownHeight];
@@ -284,18 +279,17 @@ void readFacetWareValues(Program& program) {
         input.GirdleHeightMethod = exportText("GIRDLE_HEIGHT_METHOD");
         takeFacetWarePaintings(input, crown, pavilion);
     });
-    double totalMm = 0;
+    // GIA's total depth is the millimetres over its own diameter. The measured set keeps the
+    // export's percent, as every other measured value: the stone's total depth is read one
+    // way, by its tiles and records as by its stone tables and its rule-table rows.
+    // Without a diameter to divide by, the FacetWare record takes the measured total depth.
+    double totalMm = 0, giaTotalDepth = input.MeasuredParamSet.TotalDepth;
     step([&] { totalMm = RoundOff(vb::Variant(vb::Val(exportText("TOTAL_DEPTH_MM"))), 3); });
-    auto& measured = input.MeasuredParamSet;
     step([&] {
-        input.GiaRoundedParams.TotalDepth =
-            RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
+        giaTotalDepth = RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
+        input.GiaRoundedParams.TotalDepth = giaTotalDepth;
     });
-    step([&] {
-        measured.TotalDepth =
-            RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
-    });
-    input.FacetWareTotalDepth = vb::CStr(measured.TotalDepth);
+    input.FacetWareTotalDepth = vb::CStr(giaTotalDepth);
 }
 
 }  // namespace

@@ -236,7 +236,9 @@ void MnuExpData_Click(Program& program) {
     platform::appendLines(chosen, lines);
 }
 
-void Image5_Click(Program& program) { platform::runHook(program.folder, "diamcalc_bat.bat"); }
+void Image5_Click(Program& program) {
+    platform::runHookOrSay(program.folder, program.dialogs(), "diamcalc_bat.bat", "DiamCalc");
+}
 void Image7_Click(Program& program) { SaveFixDmc(program, "DMC_Original"); }
 void Image8_Click(Program& program) { SaveFixDmc(program, "DMC_Recut"); }
 

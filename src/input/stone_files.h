@@ -54,7 +54,7 @@ void MnuSaveDMCData_Click(Program& program);   // "Save &DMC Data..."
 void MnuDMC_Click(Program& program);           // "Export D&MC Data"
 void MnuDiamCalc_Click(Program& program);      // "&DiamCalc"
 void MnuExpData_Click(Program& program);       // "&Export Data..."
-void Image5_Click(Program& program);           // runs "diamcalc_bat.bat"
+void Image5_Click(Program& program);           // runs "diamcalc_bat.bat", or says it is missing
 void Image7_Click(Program& program);           // DMC_Original
 void Image8_Click(Program& program);           // DMC_Recut
 

@@ -153,8 +153,10 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
     vb::step([&] { rs.close(); });
 }
 
-// No failure is caught: the first one ends the writer with the row unsaved. The shared
-// IIDGR engine grades, so fields a grading does not set keep its previous grading's.
+// No failure is caught: the first one ends the writer with the row unsaved. The engine is
+// the writer's own, as the GIA row's: the laboratory's tile, its table of sub-grades and its
+// printed sub-grades stay those of the window's grading (none while that grading leaves the
+// laboratory out).
 void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations,
                    const std::string& combinationFault) {
     Program& program = target.program;
@@ -166,7 +168,7 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vec
     rs.setField("CUT_LAB", "IIDGR");
     rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
     const GiaInputs in = inputsFor(target, gd);
-    MainIIDGR& engine = program.gia.IIDGREngine(program);
+    MainIIDGR engine(program);
     // The row's grade is IIDGR's own, whichever laboratory the main window shows. A
     // grading that gave none (its database missing or unreadable) takes none from a
     // combination either.

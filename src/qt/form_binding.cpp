@@ -83,7 +83,7 @@ protected:
         // closed the window meanwhile: a later key must not pass for it.
         const bool handed = takeKeyHanded(*event);
         FormBinding* b = live();
-        if (!b || handed) return QWidget::keyPressEvent(event);
+        if (!b || handed || menuHasTheKeys()) return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
         int left = 1;
         if (const int code = virtualKeyCode(*event))
@@ -123,6 +123,13 @@ protected:
     }
 
 private:
+    // A menu is open, or the menu bar took the keys (Alt): a key the menu passes on, as it
+    // marks none of its entries, is no command of the window.
+    static bool menuHasTheKeys() {
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr ||
+               qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr;
+    }
+
     // A window placed before the window manager framed it is placed by its client area, its
     // title bar above the screen, out of the grader's reach: once the frame is known the
     // window comes down until its title bar shows. True when it was moved.

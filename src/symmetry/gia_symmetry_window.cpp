@@ -287,7 +287,9 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     MSF.setCellForeColor(kBlack);
 }
 
-void FrmSymData_GIA::Cmd_GIA_SYM_Click() { platform::runHook(program_.folder, "Gia_sym.bat"); }
+void FrmSymData_GIA::Cmd_GIA_SYM_Click() {
+    platform::runHookOrSay(program_.folder, program_.dialogs(), "Gia_sym.bat", "GIA SYMMETRY DOCUMENTATION");
+}
 
 void FrmSymData_GIA::Command1_Click() { printWindow(program_, *this); }
 

@@ -67,3 +67,34 @@ TEST(FastOption, EveryLaboratoryGradesAStoneAsWithoutIt) {
     EXPECT_EQ(fast.cutRows, full.cutRows);
     EXPECT_FALSE(full.cutRows.empty());
 }
+
+// With the option the road grades the user laboratory alone: the laboratories it leaves out
+// keep no grade in their tables, so the printed sub-grade table ("LabSubgrades") has none of
+// theirs where the printout says they were not graded; their laboratory pairs are graded rows
+// of the result table.
+TEST(FastOption, TheLaboratoriesItLeavesOutKeepNoSubGrades) {
+    GradedHome t("older_generation.txt");
+    t.options({{"Fast", "1"}});
+    t.road();
+    std::ostringstream out, err;
+    printRunReport(t.program, out, err);
+    const std::pair<const char*, const char*> leftOut[] = {
+        {"AGS", "YK08_AGS"},        {"AGS Gold", "YK08_AGSGOLD"},
+        {"GIA", "YK08_GIA"},        {"HRD Hearts & Arrows", "YK08_HA"},
+        {"HRD 2009", "YK08_HRD09"}, {"IGI", "YK08_IGI"},
+        {"IIDGR", "YK08_IIDGR"}};
+    for (const auto& [title, table] : leftOut) {
+        EXPECT_NE(out.str().find(std::string(title) + ": not graded"), std::string::npos) << title;
+        std::string grades;
+        for (const auto& [column, value] : t.reportRow(table))
+            if (column != "RID" && !value.empty()) grades += column + "=" + value + " ";
+        EXPECT_EQ(grades, "") << table;
+    }
+    std::string printed;
+    for (const auto& row : t.reportRows("Select * from LabSubgrades"))
+        for (const char* column : {"AGS", "GOLD", "GIA", "HA", "HRD", "IGI", "IIDGR"})
+            if (row.at(column) != "-") printed += row.at("NAME") + " " + column + "=" + row.at(column) + "; ";
+    EXPECT_EQ(printed, "");
+    // The laboratory's pair is graded, and printed as a graded row of the result table.
+    EXPECT_NE(out.str().find("RoundCutSym 108 IIDGR/GIA: cut Excellent"), std::string::npos) << out.str();
+}

@@ -3,6 +3,7 @@
 // the rows of MULTI GRADE and RE&CUT, the range windows' double-click, the recut and
 // colour entries of the menus.
 
+#include "borderline/border_viewer.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "engines/grade_range_windows.h"
@@ -21,9 +22,11 @@
 #include "symmetry/gia_symmetry_window.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -184,7 +187,12 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
     std::string narrowMax;
     t.loop.script([&] {
-        girdles.MSF.userClickCell(2, 6);
+        // A narrow maximum the narrow minimum lies under.
+        int row = girdles.MSF.FixedRows();
+        while (row + 1 < girdles.MSF.Rows() &&
+               vb::Val(girdles.MSF.TextMatrix(row, 6)) < vb::Val(P[stone::GirdleNarrowMin]))
+            ++row;
+        girdles.MSF.userClickCell(row, 6);
         narrowMax = girdles.MSF.Text();
         girdles.MSF.DblClick();
         EXPECT_TRUE(girdles.Visible()) << "the window stays open";
@@ -353,6 +361,41 @@ TEST(MainWindowEntries, TheDiamCalcPicturesWriteTheDataFilesAndStartDiamCalc) {
     for (int i = 0; i < 200 && !t.exists("diamcalc_started.txt"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_TRUE(t.exists("diamcalc_started.txt")) << "the batch file ran in the program folder";
+}
+
+// A launcher whose script is not beside the program says which one is missing, as the main
+// window's launchers do: the GIA symmetry window's documentation, the border viewers' help
+// and the DiamCalc picture.
+TEST(MainWindowEntries, ALauncherWithoutItsScriptNamesIt) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.AGSLabs.setText("GIA");
+    auto& details = t.program.forms.get<FrmSymData_GIA>(t.program);
+    const std::pair<const char*, std::function<void()>> launchers[] = {
+        {"Gia_sym.sh",
+         [&] {
+             t.loop.script([&] {
+                 details.Cmd_GIA_SYM.click();
+                 details.Unload();
+             });
+             w.Giasym_entry.click();
+         }},
+        {"Gia_Cut_help.sh", [&] { t.program.forms.get<FrmLimit>(t.program).helpMenu.click(); }},
+        {"Gia_sym_help.sh", [&] { t.program.forms.get<frmlimit_sym>(t.program).helpMenu.click(); }},
+        {"diamcalc_bat.sh", [&] { w.diamCalcRunPicture.Click(); }},
+    };
+    for (const auto& [script, press] : launchers) {
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad(press);
+        const auto prompts = t.dialogs.prompts();
+        EXPECT_EQ(std::count_if(prompts.begin(), prompts.end(),
+                                [&](const std::string& p) {
+                                    return p.find("\"" + std::string(script) + "\" is missing") != std::string::npos;
+                                }),
+                  1)
+            << script;
+    }
 }
 
 // File > "&Vuvide Data Export..." opens the stone-data export window on the graded stone;

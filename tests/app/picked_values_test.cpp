@@ -13,13 +13,17 @@
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "one_stone_check.h"
+#include "support/database_dump.h"
 #include "vb/number.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace facetrix;
+using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
 
@@ -177,5 +181,60 @@ TEST(PickedValues, APickIsTakenAsTheSameValueTypedAndStoredOrRefused) {
     for (const Pick& p : picks) {
         SCOPED_TRACE(p.what);
         pickOne(p);
+    }
+}
+
+// A double-click on a cell of a range list that holds no value (a class name, a heading)
+// applies nothing and says nothing: the window stays open, and the stone, its grades and its
+// records stay as they were.
+TEST(PickedValues, ACellWithoutAValueAppliesNothing) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    type(w, stone::GirdleNarrowMin, "0.7");  // a thin girdle: GIA lists the girdle descriptions
+    struct List {
+        int lab;
+        forms::Image frmgrading::*icon;
+        std::function<forms::Form&()> window;
+        std::function<forms::Grid&()> grid;
+        std::vector<std::pair<int, int>> cells;
+    };
+    auto& range = t.program.forms.get<FrmTHT>(t.program);
+    auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
+    const List lists[] = {
+        {lab::IGI,
+         &frmgrading::SsTable,
+         [&]() -> forms::Form& { return range; },
+         [&]() -> forms::Grid& { return range.MSF; },
+         {{1, 0}, {0, 1}, {0, 0}}},
+        {lab::GIA,
+         &frmgrading::ssGirdle,
+         [&]() -> forms::Form& { return girdles; },
+         [&]() -> forms::Grid& { return girdles.MSF; },
+         {{1, 1}, {0, 2}, {2, 0}}},
+    };
+    for (const List& list : lists) {
+        w.TbPic[list.lab].Click();
+        ASSERT_TRUE((w.*list.icon).Visible()) << list.lab;
+        const ParamArray before = t.program.input.StoneParams;
+        const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
+        t.dialogs.clearCalls();
+        bool open = false;
+        t.loop.script([&] {
+            auto& grid = list.grid();
+            ASSERT_GT(grid.Rows(), grid.FixedRows()) << "the list holds values";
+            for (const auto& [row, col] : list.cells)
+                t.program.forms.runUserRoad([&] {
+                    grid.userClickCell(row, col);
+                    if (grid.DblClick) grid.DblClick();
+                });
+            open = list.window().Visible();
+            list.window().Unload();
+        });
+        t.program.forms.runUserRoad([&] { (w.*list.icon).Click(); });
+        EXPECT_TRUE(open) << list.lab;
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{}) << list.lab;
+        EXPECT_EQ(t.program.input.StoneParams, before) << list.lab;
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << list.lab;
     }
 }

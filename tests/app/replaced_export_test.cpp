@@ -13,6 +13,7 @@
 #include "input/input_state.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
+#include "vb/text.h"
 
 #include <filesystem>
 #include <functional>
@@ -295,7 +296,7 @@ TEST(ReplacedExport, ALoadingCommandRefusesANewExportItCannotOpenWhole) {
 }
 
 // The main window opened from the report window of an oval ("User Data") shows no stone: its
-// commands grade, store and recut nothing and say why. A round brilliant opened there takes
+// commands grade, store, recut and show nothing and say why. A round brilliant opened there takes
 // the round road whole: its tables and pairs are those of its own run, the oval's are emptied
 // as every table of a stone no longer shown, and the oval's report window goes with the oval.
 TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpenedInIt) {
@@ -311,6 +312,9 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
             if (command.name == name) commands.push_back(command);
     ASSERT_EQ(commands.size(), 9u);
     commands.push_back({"RECUT", [](GradedHome& g) { mainWindow(g).btnRecut.click(); }});
+    // The bottom row's report button shows the report again: none of a stone here.
+    const std::string bottomRow = vb::Replace(mainWindow(t).showReportAgainButton.Caption(), "&", "");
+    commands.push_back({bottomRow.c_str(), [](GradedHome& g) { mainWindow(g).showReportAgainButton.click(); }});
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
         const std::string said = refusedPress(t, command);

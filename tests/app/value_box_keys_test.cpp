@@ -24,6 +24,7 @@ using namespace facetrix;
 using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
+using facetrix::testing::sameShownValue;
 
 namespace {
 
@@ -212,6 +213,55 @@ TEST(ValueBoxKeys, ABoxLeftWithNothingTypedShowsItsUnitAgain) {
     EXPECT_EQ(w.TeBox[stone::Weight].Text(), "1.007 Ct.");
     EXPECT_EQ(w.Manual_entry.Value(), 0);
     EXPECT_FALSE(t.program.input.StoneEdited);
+}
+
+// A box the grader types into and leaves (Tab to the next control, Shift+Tab back to the box
+// before, a click into another box) takes what was typed as Enter takes it, for every value
+// box of the window: checked, taken, graded and stored, or refused and said, the box showing
+// the stone's value again. Two stones take the same values, one by Enter and one by leaving
+// the box: after each box both hold, show, grade and store the same, and the box left shows
+// the value its stone has.
+TEST(ValueBoxKeys, ABoxLeftWithATypedValueTakesItAsEnterDoes) {
+    GradedHome byEnter("older_generation.txt"), byLeaving("older_generation.txt");
+    byEnter.road();
+    byLeaving.road();
+    auto& e = byEnter.window();
+    auto& l = byLeaving.window();
+    const std::vector<std::string> records = {"YK08_ACTUAL", "YK08_RECUT", "YK08_ACTUAL_EDITS"};
+    const ParamArray& P = byLeaving.program.input.StoneParams;
+    int left = 0;
+    for (int box = 0; box < static_cast<int>(P.size()); ++box) {
+        auto& b = l.TeBox[box];
+        if (!b.Visible() || !b.Enabled() || b.Locked()) continue;
+        const std::string text = stone::holdsWord(box)    ? "Painting"
+                                 : box == stone::SpinStep ? "0.010"
+                                                          : vb::CStr(vb::Val(P[static_cast<std::size_t>(box)]) + 0.3);
+        SCOPED_TRACE("box " + std::to_string(box) + ", \"" + text + "\" typed");
+        byEnter.dialogs.clearCalls();
+        byLeaving.dialogs.clearCalls();
+        typeInto(e, box, text);
+        byEnter.program.forms.runUserRoad([&] { enter(e, box); });
+        byEnter.program.forms.runUserRoad([&] { e.keyPress(&e.TeBox[box], 13); });
+        typeInto(l, box, text);
+        const auto way = left++ % 3;
+        byLeaving.program.forms.runUserRoad([&] {
+            if (way == 0) l.focusNext();                                                   // Tab
+            if (way == 1) l.focusMoved(&l.TeBox[box - 1 >= 0 ? box - 1 : 1]);              // Shift+Tab
+            if (way == 2) l.focusMoved(&l.TeBox[box == stone::Table ? 1 : stone::Table]);  // a click
+        });
+        EXPECT_EQ(P, byEnter.program.input.StoneParams);
+        EXPECT_EQ(byLeaving.dialogs.prompts(), byEnter.dialogs.prompts());
+        EXPECT_EQ(byLeaving.program.input.StoneEdited, byEnter.program.input.StoneEdited);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(byLeaving.tabClass(i), byEnter.tabClass(i)) << "tile " << i;
+        EXPECT_EQ(dumpDatabase(byLeaving.home() / "Reports.mdb", records).rows,
+                  dumpDatabase(byEnter.home() / "Reports.mdb", records).rows);
+        const std::string unit = byLeaving.program.input.ParamUnits[static_cast<std::size_t>(box)];
+        if (&b != l.ActiveControl()) {
+            EXPECT_TRUE(sameShownValue(b.Text(), P[static_cast<std::size_t>(box)] + unit))
+                << b.Text() << " shown beside the stone's " << P[static_cast<std::size_t>(box)];
+        }
+    }
+    EXPECT_GT(left, 40);
 }
 
 // Ctrl+F1 to Ctrl+F10 are the preset buttons' keys. Ctrl with any other key, in a box or

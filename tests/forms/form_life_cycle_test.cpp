@@ -1,7 +1,10 @@
 // The window life cycle: created on first use, loaded on the first touch, unloaded back
 // to its designed state, the unload's two chances to cancel, activation and key preview.
 #include "forms/controls.h"
+#include "platform/program_end.h"
+#include "vb/failure.h"
 
+#include <exception>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -234,4 +237,29 @@ TEST(FormRepaint, InsideARoadTheLoopRepaintsOutsideAtOnce) {
         form.Refresh();                                            // asked for now: at once
     });
     EXPECT_EQ(repaints, 2) << "the road's own repaints are left to the loop after it";
+}
+
+// A failure that ends a user's road is told once by the teller the program put in place,
+// where it ends the road or the grader's step inside a road, and still reaches the road's
+// caller; the end of the program is no failure. A timer's tick that fails as the one before
+// it is not told again.
+TEST(FailedRoad, IsToldOnceAndReachesItsCaller) {
+    Forms forms;
+    std::vector<std::string> told;
+    forms.setFailureTeller([&](const std::exception& failure) { told.push_back(failure.what()); });
+    const auto fails = [](const char* what) { return [what] { throw facetrix::vb::Failure(what); }; };
+
+    EXPECT_THROW(forms.runUserRoad(fails("Path not found")), facetrix::vb::Failure);
+    EXPECT_THROW(forms.runUserRoad([&] { forms.runUserRoad(fails("Type mismatch")); }), facetrix::vb::Failure);
+    // A step in a window the road waits on fails and the window's loop goes on: the road too.
+    forms.runUserRoad([&] {
+        try {
+            forms.runUserRoad(fails("Overflow"));
+        } catch (const facetrix::vb::Failure&) {}
+    });
+    EXPECT_THROW(forms.runUserRoad([] { throw facetrix::ProgramEnd{}; }), facetrix::ProgramEnd);
+    for (const char* what : {"Division by zero", "Division by zero", "Overflow"})
+        EXPECT_THROW(forms.runTimerRoad(fails(what)), facetrix::vb::Failure);
+    EXPECT_EQ(told, (std::vector<std::string>{"Path not found", "Type mismatch", "Overflow", "Division by zero",
+                                              "Overflow"}));
 }

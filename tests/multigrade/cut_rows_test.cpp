@@ -21,6 +21,7 @@
 #include "vb/number.h"
 
 #include <functional>
+#include <memory>
 
 namespace facetrix::testing {
 namespace {
@@ -261,10 +262,17 @@ TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
 
 class IidgrRowTest : public CutRowTest {
 protected:
-    MainIIDGR& shared() { return program.gia.IIDGREngine(program); }
-    // A combination record that matches the shared engine's last grading, naming serial.
+    // An engine graded on the stone the rows grade: what the row's own engine holds.
+    MainIIDGR& graded() {
+        if (!graded_) {
+            graded_ = std::make_unique<MainIIDGR>(program);
+            giaGrade(*graded_, "56");
+        }
+        return *graded_;
+    }
+    // A combination record that matches the row's grading, naming serial.
     CombinationRecord matchingRecord(int serial, const std::string& girdle = "3.5") {
-        const MainIIDGR& e = shared();
+        const MainIIDGR& e = graded();
         CombinationRecord r;
         const std::string slots[] = {
             e.Table, e.Pavilion, e.Crown, vb::CStr(e.StarFacetValue), vb::CStr(e.LowerFacetValue),
@@ -278,14 +286,18 @@ protected:
         fnc.OpenConnection(7);
         for (int serial = 0; serial < 5; ++serial) {
             const std::string name = fnc.eClassName(static_cast<int16_t>(serial), dbs().labConnection(7));
-            if (!name.empty() && name != shared().result[gradeItem::Proportions].name) return {serial, name};
+            if (!name.empty() && name != graded().result[gradeItem::Proportions].name) return {serial, name};
         }
         return {-1, ""};
     }
+
+private:
+    std::unique_ptr<MainIIDGR> graded_;
 };
 
 // The row carries IIDGR's own grade whatever the main window shows, before and while
-// the recut search drives the stone.
+// the recut search drives the stone. Its grading is its own: the window's IIDGR engine keeps
+// what the window graded (here nothing).
 TEST_F(IidgrRowTest, TheRowTakesIidgrsOwnGradeNotTheShownOne) {
     program.forms.get<frmgrading>(program).FinalGrade.setCaption("0 Ideal");
     MainIIDGR fresh(program);
@@ -297,11 +309,13 @@ TEST_F(IidgrRowTest, TheRowTakesIidgrsOwnGradeNotTheShownOne) {
         GradeCutIIDGR(program, rid);
         EXPECT_EQ(cell("CUT_LAB", rid), "IIDGR");
         EXPECT_EQ(cell("CUT_OVER", rid), own) << recutDriven;
-        EXPECT_EQ(cell("CUT_TABLE_PC", rid), shared().result[gradeItem::Proportions].name);
-        for (const auto& [column, value] : giaFamilyRowColumns(shared().result))
+        EXPECT_EQ(cell("CUT_TABLE_PC", rid), fresh.result[gradeItem::Proportions].name);
+        for (const auto& [column, value] : giaFamilyRowColumns(fresh.result))
             EXPECT_EQ(cell(column, rid), value.toText()) << column;
         ++rid;
     }
+    EXPECT_EQ(program.gia.IIDGREngine(program).result[gradeItem::Proportions].name, "");
+    EXPECT_EQ(program.gia.IIDGREngine(program).result.grade, "");
 }
 
 TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdle) {

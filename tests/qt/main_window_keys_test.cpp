@@ -7,12 +7,14 @@
 #include "engines/gia/facetware_window.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
+#include "input/input_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "reports/reports_state.h"
 #include "started_program.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
 #include <QWidget>
@@ -103,6 +105,83 @@ TEST_F(MainWindowKeys, ALetterTypedIntoABoxStaysTheBoxs) {
     EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A switched the values";
     EXPECT_FALSE(program.forms.find<frmPrinterSetting>() && program.forms.get<frmPrinterSetting>(program).Visible());
     EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+// A value typed into a box is the stone's once the box is left, by Tab, by Shift+Tab or by a
+// click on a laboratory tile, as Enter takes it: the box shows it, the stone and its actual
+// record hold it, and the tile clicked after it keeps it.
+TEST_F(MainWindowKeys, AValueLeftByTabShiftTabOrATileClickIsTaken) {
+    auto& w = main();
+    struct Way {
+        const char* what;
+        const char* typed;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"Tab", "57.5", [this] { press(Qt::Key_Tab); }},
+        {"Shift+Tab", "57.8", [this] { press(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a tile click", "58.1",
+         [&] { QTest::mouseClick(host.widget(w.TbPic[1]), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); }},
+    };
+    for (const Way& way : ways) {
+        QWidget* box = host.widget(w.TeBox[stone::Table]);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(way.typed);
+        way.leave();
+        EXPECT_NE(QApplication::focusWidget(), box) << way.what;
+        EXPECT_EQ(program.input.StoneParams[stone::Table], way.typed) << way.what;
+        EXPECT_EQ(w.TeBox[stone::Table].Text(), std::string(way.typed) + " %") << way.what;
+        db::Connection con;
+        con.open(home / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, "Select ACT_TABLE_PC from YK08_ACTUAL");
+        EXPECT_EQ(rs.field(0).toText(), way.typed) << way.what;
+    }
+    EXPECT_EQ(said(), "");
+}
+
+// While a menu is open the keys are its own: its letters choose its entries ("Save &As..."
+// before the A of the actual values), and a letter that marks none of them runs no command
+// of the window (U, the recut search).
+TEST_F(MainWindowKeys, AnOpenMenuKeepsItsKeys) {
+    auto& w = main();
+    focusClientArea();
+    const auto recutPanel = [&] {
+        std::string shown = w.RECT_WGT.Caption();
+        for (const auto& cell : w.Rct) shown += "|" + cell.Caption();
+        return shown;
+    };
+    const std::string before = recutPanel();
+    const bool actualButton = w.ToolBar.Buttons(12).Enabled();
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+F opened no menu";
+    press(Qt::Key_U);
+    EXPECT_EQ(recutPanel(), before) << "U ran the recut search";
+    EXPECT_TRUE(menu->isVisible());
+    dialogs.answerSaveFile("");
+    press(Qt::Key_A);
+    EXPECT_EQ(said(), "You cancelled the save option\n") << "A chose Save As...";
+    EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A switched the values";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A command that fails before its end (File > Export DMC Data into a folder that does not
+// exist) says so in the window, with what failed, and on standard error.
+TEST_F(MainWindowKeys, ACommandThatFailsSaysSoInTheWindow) {
+    focusClientArea();
+    const std::string target = (home / "no such folder" / "dmc.txt").string();
+    dialogs.answerSaveFile(target);
+    ::testing::internal::CaptureStderr();
+    press(Qt::Key_F, Qt::AltModifier);
+    press(Qt::Key_M);
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    const std::string told = said();
+    EXPECT_NE(told.find(target), std::string::npos) << told;
+    EXPECT_NE(told.find("Path not found"), std::string::npos) << told;
+    EXPECT_NE(standardError.find(target), std::string::npos) << standardError;
 }
 
 // The frame opened by the back quote, then the keyboard alone: each Tab goes to the next

@@ -44,7 +44,7 @@ public:
     // "&SAVE": the allowances into the settings, then the check again.
     void BtnSetLimit_Click();
     void BtnOK_Click() { Hide(); }
-    // "&Help": the installation's "Gia_Cut_help.bat".
+    // "&Help": the installation's "Gia_Cut_help.bat"; a missing one is said.
     void hk1_Click();
 
 private:
@@ -72,7 +72,7 @@ public:
     // symmetry check shown again.
     void BtnSetLimit_Click();
     void BtnOK_Click() { Unload(); }
-    // "Help": the installation's "Gia_sym_help.bat".
+    // "Help": the installation's "Gia_sym_help.bat"; a missing one is said.
     void hlpp1_Click();
 
 private:
