@@ -137,6 +137,20 @@ void expectSame(GradedHome& after, GradedHome& own) {
     for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
 }
 
+// The cells of two reports databases that differ, but for the records' "Load" column, which
+// says whether the window's open command took the stone.
+std::string cellsApart(const fs::path& file, const fs::path& own) {
+    auto cells = facetrix::testing::databaseCells(file);
+    const auto ownCells = facetrix::testing::databaseCells(own);
+    std::string differ;
+    for (const auto& [cell, value] : ownCells)
+        if (!cell.ends_with("_Load") && cells[cell] != value)
+            differ += cell + ": " + cells[cell] + " / " + value + "\n";
+    for (const auto& [cell, value] : cells)
+        if (!ownCells.contains(cell)) differ += cell + ": " + value + " / (none)\n";
+    return differ;
+}
+
 }  // namespace
 
 TEST(StoneLeftovers, ANewStoneFindsEveryReportTableAsItsOwnRunLeavesIt) {
@@ -203,13 +217,9 @@ TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
             }
             opened.dialogs.answerOpenFile((kSamples / sample).string());
             opened.program.forms.runUserRoad([&] { opened.window().MnuLoadHPData.click(); });
-            auto cells = facetrix::testing::databaseCells(opened.home() / "Reports.mdb");
-            std::string differ;
-            for (const auto& [cell, value] : facetrix::testing::databaseCells(own.home() / "Reports.mdb"))
-                if (!cell.ends_with("_Load") && cells[cell] != value)
-                    differ += cell + ": " + cells[cell] + " / " + value + "\n";
-            EXPECT_EQ(differ, "");
-            EXPECT_EQ(cells.at("YK08_ACTUAL[1].ACT_Load"), "-1");
+            EXPECT_EQ(cellsApart(opened.home() / "Reports.mdb", own.home() / "Reports.mdb"), "");
+            EXPECT_EQ(facetrix::testing::databaseCells(opened.home() / "Reports.mdb").at("YK08_ACTUAL[1].ACT_Load"),
+                      "-1");
             const auto reports = reportsOf(opened), ownReports = reportsOf(own);
             for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
         }
@@ -238,20 +248,6 @@ TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
 }
 
 namespace {
-
-// The cells of two reports databases that differ, but for the records' "Load" column, which
-// says whether the window's open command took the stone.
-std::string cellsApart(const fs::path& file, const fs::path& own) {
-    auto cells = cellsOf(file);
-    const auto ownCells = cellsOf(own);
-    std::string differ;
-    for (const auto& [cell, value] : ownCells)
-        if (!cell.ends_with("_Load") && cells[cell] != value)
-            differ += cell + ": " + cells[cell] + " / " + value + "\n";
-    for (const auto& [cell, value] : cells)
-        if (!ownCells.contains(cell)) differ += cell + ": " + value + " / (none)\n";
-    return differ;
-}
 
 // GIA chosen and the cut border check on: the poor stone's symmetry recut is offered, and
 // the older sample has cut border lines.
