@@ -91,7 +91,7 @@ TEST(BorderButton, TheSymmetryCheckReadsTheSymmetryAllowancesAlone) {
 // GIA class border (safe at 54.69). Under the installation's locks (crown height and total
 // depth held) the safe table takes the crown angle with it (36.02), which AGS grades lower:
 // the stone is put back and the grader told. With the crown angle held the crown height
-// follows the table (16.40) and the girdle takes up the held total depth (3.48): kept, every
+// follows the table (16.40) and the girdle takes up the held total depth: kept, every
 // part adding up, and the check of the stone left finds no border line, which the border
 // button, the removal button, both records, "BorderLine" and the print say. (The removal
 // kept a crown height of 16.47 beside table 54.69 and crown 35.90, and left the button, the
@@ -133,7 +133,7 @@ TEST(BorderRemovalRoad, TheStoneARemovalLeavesAddsUpAndIsCheckedAgain) {
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
         EXPECT_EQ(value(P, stone::Table), 54.69);
         EXPECT_EQ(value(P, stone::CrownAngle), 35.9);
-        EXPECT_EQ(value(P, stone::TotalDepth), 62.95);
+        EXPECT_EQ(value(P, stone::TotalDepth), value(before, stone::TotalDepth));
         const std::string caption = "SAFE CUT Border";
         EXPECT_EQ(w.Border_line.Caption(), caption);
         EXPECT_FALSE(w.Remove_border.Visible());
