@@ -489,10 +489,11 @@ TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
     w.MnuOpen.click();
     // The weight estimated again by the change procedure, scaled by the weight factor of the
-    // stone as loaded (its weight over its estimate), as after the load of its scan.
-    EXPECT_EQ(w.Rct[3].Caption(), "0.9399C");
+    // stone as loaded (its estimated weight, the scan's 0.9397, over its estimate), as after
+    // the load of its scan (its weight as graded, 0.94, gave 0.9399).
+    EXPECT_EQ(w.Rct[3].Caption(), "0.9397C");
     EXPECT_EQ(w.Label_RECT.Caption(), w.recutColumnHeaders[3].Caption());
-    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9399");
+    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9397");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }
 
