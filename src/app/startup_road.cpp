@@ -334,6 +334,7 @@ void Main(Program& program) {
     app.StartSeconds = program.clock().secondsSinceStart();
     program.symmetry.SymRecutTarget = 1;
     CompactReportsDb(program, folder.find("reports.mdb"));
+    refuseMissingWithoutBackup(program);
     SetProcessStatus(program);
     // A stored value too large for a laboratory index leaves laboratory 0.
     step([&] {
