@@ -16,8 +16,11 @@ namespace facetrix {
 
 void removeLeftovers(const Program& program) {
     vb::step([&] { platform::removeLeftoverCopies(program.folder.path()); });
-    // A print killed before its PDF was whole.
+    // A print killed before its PDF was whole: its copy under way, and the file of its own
+    // name that the print dialog made (empty) to see it can be written, which would take
+    // that name from the next print.
     vb::step([&] { platform::removeLeftoverCopies(program.folder.find("Printed")); });
+    vb::step([&] { platform::removeUnfinishedPdfs(program.folder.find("Printed")); });
     vb::step([&] { platform::removeLeftoverCopiesOf(program.settings.file()); });
     // An export killed before its file was whole.
     vb::step([&] { removeKilledExports(program); });

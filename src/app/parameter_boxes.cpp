@@ -144,13 +144,16 @@ std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const 
 
 // Why the value given cannot be taken, as the trial of its change `trial` says: a rule that
 // refuses it (a diameter above the stone's own) in the rule's words, else the first value it
-// derives that leaves its range, named after the value given; nothing when they all hold.
+// derives that leaves its range or the first measure whose extremes it puts out of order,
+// named after the value given; nothing when they all hold.
 std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, const std::string& number,
                                              const ParamArray& before, const ManualEntryTrial& trial) {
     if (!trial.refusal.empty()) return trial.refusal;
-    const auto leaving = firstValueLeavingRange(before, trial.values);
+    const auto leaving = impossibleEdit(before, trial.values);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
+    // A refusal that names the value given first needs no word of its own.
+    if (typedBox && leaving->starts_with(typedBox->key + "=")) return refusal(from, *leaving);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
     return refusal(from, typed + " gives " + *leaving);
 }
@@ -249,7 +252,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
     const ParamArray stone = withPreset(P, values);
-    if (const auto leaving = firstValueLeavingRange(P, stone)) return refused(file.string() + " gives " + *leaving);
+    if (const auto leaving = impossibleEdit(P, stone)) return refused(file.string() + " gives " + *leaving);
     return values;
 }
 

@@ -389,7 +389,7 @@ void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
     if (refreshed) step([&] { showReportAgain(program); });
 }
 
-void Command5_Click(Program& program) {
+void Command5_Click(Program& program, bool onStoneShown) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
     // The entry fills the FacetWare window; the import and the pairs take the stone's
@@ -406,7 +406,7 @@ void Command5_Click(Program& program) {
     });
     step([&] { classes.openForReading(program.folder.find("Class.mdb")); });
     status(program, "Updating Database Records ...");
-    step([&] { PolishMain(program); });
+    step([&] { PolishMain(program, onStoneShown); });
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     status(program, "Main Lab Grading...");
     step([&] { LoadLabLists(program); });
@@ -449,7 +449,7 @@ void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
     {
         const ActualStoneGraded actual(program);
-        Command5_Click(program);
+        Command5_Click(program, true);
     }
     shown.putBack();
 }
@@ -459,7 +459,7 @@ void regradeAfterLabChange(Program& program) {
     if (classes.isOpen()) classes.close();
     classes.openForReading(program.folder.find("Class.mdb"));
     const ActualStoneGraded actual(program);
-    PolishMain(program);
+    PolishMain(program, true);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     program.reports.ReportShape = program.classifier.GradeShape;

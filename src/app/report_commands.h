@@ -47,8 +47,9 @@ void showReportAgain(Program& program);
 // window shows no stone.
 void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
-// shape's default report row.
-void Command5_Click(Program& program);
+// shape's default report row. onStoneShown: the window's command on the stone it shows,
+// which a mode file beside the program leaves that stone (see PolishMain).
+void Command5_Click(Program& program, bool onStoneShown = false);
 // The operator's "Load Reports" (see NewStoneFromExport), then loadReportsOfStoneShown.
 void loadReportsCommand(Program& program);
 // Command5_Click on the stone shown: the window keeps showing the stone it showed, the

@@ -2,6 +2,7 @@
 
 #include "app/frmgrading.h"
 #include "app/window_pictures.h"
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
@@ -12,6 +13,7 @@
 #include "platform/hooks.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reports/operator_message.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -61,6 +63,7 @@ void openReports(Program& program) {
         vb::step([&] {
             if (c->isOpen()) c->close();
         });
+    program.app.databasesHandedOver = true;
     if (!platform::runHook(program.folder, "report_start.bat")) {
         tellOperator(program, platform::hookScriptName("report_start.bat") + " File Not Found",
                      platform::MsgBoxIcon::Information, true);
@@ -68,6 +71,17 @@ void openReports(Program& program) {
 }
 
 void Image6_Click(Program& program) { openReports(program); }
+
+void takeDatabasesBack(Program& program) {
+    auto& app = program.app;
+    if (!app.databasesHandedOver || program.forms.inTimerRoad()) return;
+    app.databasesHandedOver = false;
+    reportConnection(program);
+    auto& classes = program.common.ClassConnection;
+    vb::step([&] {
+        if (!classes.isOpen()) classes.openForReading(program.folder.find("Class.mdb"));
+    });
+}
 
 void ToolBar_ButtonMenuClick(Program& program, forms::ToolbarButton& button, int entry) {
     const std::string chosen = button.ButtonMenus().at(static_cast<std::size_t>(entry));

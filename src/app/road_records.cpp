@@ -3,6 +3,7 @@
 
 #include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
+#include "app/report_pictures_and_menus.h"
 #include "common/app_state.h"
 #include "engines/engine_state.h"
 #include "engines/main_fnc.h"
@@ -161,6 +162,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     if (db::WriteBatch::lentFor(file)) return road();
     std::optional<db::WriteBatch> writes;
     beginBatch(program, writes, file);
+    takeDatabasesBack(program);
     {
         // While the grader is waited for, the batch lets go of the file and the settings the
         // road changed are written: a choice made in a window the road waits on (the optical

@@ -6,11 +6,13 @@
 #include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
+#include "app/new_stone.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
@@ -30,7 +32,6 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
-#include "reportdb/stone_shown_tables.h"
 #include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
@@ -167,15 +168,16 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return false;
-    // No table the reports read keeps the stone before.
-    emptyStoneShownTables(program.common.ReportConnection);
-    const bool roadSetUp = !takeRoundRoad(program, GetString("NumericalParameters", "CUTTING_TYPE", N));
+    const std::string cuttingType = GetString("NumericalParameters", "CUTTING_TYPE", N);
+    const bool roadSetUp = !takeRoundRoad(program, cuttingType);
+    forgetStoneBefore(program, cuttingType);
     if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
-    program.app.StartGiaClass.clear();
-    // The FacetWare figures, from the GIA-rounded set; the stone graded is the one shown.
-    if (input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures, from the GIA-rounded set; the stone graded is the one shown. A
+    // semi-polished stone has them only under GIA, as "Load Reports" works them out there.
+    if (input.SemiPolishedFlag == 0 || program.grading.CutLabIndex == lab::GIA)
+        step([&] { fillFacetWareFigures(program); });
     gradeLoadedStone(program);
     clearRecutSymmetry(program);
     step([&] { SaveFacetDat(program); });

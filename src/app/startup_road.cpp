@@ -8,6 +8,7 @@
 #include "app/leftover_cleanup.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
+#include "app/new_stone.h"
 #include "app/recut_commands.h"
 #include "app/report_commands.h"
 #include "app/report_pictures.h"
@@ -52,7 +53,6 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reportdb/stone_record.h"
-#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -414,7 +414,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // The stone of this run is another than the one the records hold: no table the reports
     // read keeps that one (a rough or semi-polished export grades and records nothing).
     if (folder.present("Test.txt") && !isShape(app.CuttingType, "Rough") && !isShape(app.CuttingType, "SemiPolish"))
-        emptyStoneShownTables(program.common.ReportConnection);
+        forgetStoneBefore(program, app.CuttingType);
     if (brilliant) {
         brilliantRoad(program);
         // The main window's load ran before the options were read: the grade export is

@@ -3,20 +3,22 @@
 #include "app/stone_file_open.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/new_stone.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
-#include "common/division.h"
 #include "common/grading_state.h"
 #include "common/leading_number.h"
 #include "common/recut_state.h"
 #include "common/round_off.h"
+#include "common/shape_names.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/stone_edit.h"
 #include "input/borderline_state.h"
 #include "input/box_ranges.h"
 #include "input/gia_rounded_sets.h"
@@ -24,6 +26,7 @@
 #include "input/main_window_link.h"
 #include "input/shown_stone_identity.h"
 #include "input/stone_files.h"
+#include "input/stone_size.h"
 #include "input/weight_estimate.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -31,7 +34,6 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
-#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -53,11 +55,54 @@ double numberOr0(const std::string& text) { return vb::IsNumeric(text) ? vb::CDb
 
 bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb::CDbl(text) != 0; }
 
-// Why the file read is no stone saved whole: a scan export, or a file that does not hold
-// both blocks whole; nothing for a stone file.
+// The opening's defaults and derived values of a stone read from a file (see
+// completeOpenedStone).
+void completeStoneValues(ParamArray& P);
+
+// The entries whose 0 the opening's defaults take as no value and fill.
+bool filledWhenZero(int entry) {
+    return entry == stone::LowerGirdleDepth || entry == stone::LowerHalf ||
+           (entry >= stone::GirdleBezelMin && entry <= stone::GirdleNarrowMax && entry % 2 == 0);
+}
+
+// Why a stone file read whole holds no stone the main window takes: a stone of another
+// cutting type than a round brilliant; a value outside the range a typed one keeps (a value
+// not given, "-" or a 0 the defaults fill, is none); a value the defaults work out outside
+// its range; a measure's extremes out of order; a stone as edited wider than its stone as
+// loaded. The values are checked as the file holds them, before the defaults replace any
+// (a table of 99 would be graded as 60).
+std::optional<std::string> impossibleStone(const StoneFileBlocks& blocks) {
+    const auto check = [](const ParamArray& read, const char* name, bool completed) -> std::optional<std::string> {
+        const std::string its = std::string("its stone ") + name;
+        const std::string& type = read.at(stone::CuttingType);
+        if (!isBrilliant(type))
+            return its + " is of cutting type " + type + ": the main window grades polished round brilliants only";
+        ParamArray given = read;
+        for (int i = 0; i <= kLastStoneParam; ++i) {
+            std::string& value = given[static_cast<std::size_t>(i)];
+            if (filledWhenZero(i) && isPlainNumber(value) && vb::Val(value) == 0) value.assign(1, '-');
+        }
+        if (auto why = impossibleEdit(noValues(), given)) return its + " holds " + *why;
+        if (!completed) return std::nullopt;
+        ParamArray whole = read;
+        completeStoneValues(whole);
+        if (auto why = impossibleEdit(given, whole)) return its + ", with the values it lacks filled in, holds " + *why;
+        return std::nullopt;
+    };
+    if (auto why = check(blocks.actual, "as loaded", false)) return why;
+    if (auto why = check(blocks.stone, "as edited", true)) return why;
+    if (auto why = widerThan(blocks.stone, blocks.actual.at(stone::Diameter), blocks.actual.at(stone::DiameterMax)))
+        return "its stone as edited is wider than its stone as loaded: " + *why;
+    return std::nullopt;
+}
+
+// Why the file read is no stone saved whole: a scan export, a file that does not hold
+// both blocks whole, or one whose stone no polished round diamond is; nothing for a stone
+// file.
 std::optional<std::string> notAStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
     if (isScanExport(path)) return "it is a scan export: open it with \"Open Vuvide Polish Data\"";
-    return notWholeStone(blocks);
+    if (auto why = notWholeStone(blocks)) return why;
+    return impossibleStone(blocks);
 }
 
 // A stone opened from a stone file has no symmetry measurements: the GIA symmetry tables
@@ -83,8 +128,11 @@ void forgetScanSymmetry(Program& program) {
 // The GIA engine's class serial as its last grading left it ("" before any).
 std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(program).result.serial; }
 
-void completeOpenedStone(Program& program) {
-    auto& P = program.input.StoneParams;
+void completeOpenedStone(Program& program) { completeStoneValues(program.input.StoneParams); }
+
+namespace {
+
+void completeStoneValues(ParamArray& P) {
     using vb::step;
     if (P[stone::Star] == "-") P[stone::Star] = "50";
     if (!isNonZeroNumber(P[stone::LowerGirdleDepth])) P[stone::LowerGirdleDepth] = "80";
@@ -124,6 +172,8 @@ void completeOpenedStone(Program& program) {
     for (int k : girdles) anyZero = anyZero || !isNonZeroNumber(P[k]);
     if (anyZero) step(fill);
 }
+
+}  // namespace
 
 void fillRecutPanelColumn(Program& program, const std::string& giaClass) {
     auto& input = program.input;
@@ -213,10 +263,16 @@ void MnuOpen_Click(Program& program) {
     input.StoneParams[stone::SpinStep] = stepSize;
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
-    program.borderline.newStone();
-    // No table the reports read keeps the stone before.
-    emptyStoneShownTables(reportConnection(program));
-    program.app.StartGiaClass.clear();
+    reportConnection(program);
+    forgetStoneBefore(program, "Brilliant");
+    // The stone's own semi-polished mark, as the load of its scan takes it; never the mark of
+    // the stone before.
+    const int semi = input.StoneParams[stone::SemiPolished] == "0" ? 0 : 1;
+    input.SemiPolishedFlag = static_cast<int16_t>(semi);
+    step([&] { mainwin::selectPolishOption(program, semi); });
+    // The stone shown is the file's as it was saved: the records' FacetWare step takes it so,
+    // never switching to the stone as loaded as it does before a scan's FacetWare entry ran.
+    program.gia.FacetWareFormShown = true;
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };
 
@@ -242,17 +298,17 @@ void MnuOpen_Click(Program& program) {
             v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
             v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
     });
-    step([&] {
-        const vb::Variant& grade = program.symmetry.SymGrade;
-        const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
-        if (P[stone::SemiPolished] == "0" && symGrade <= 1)
-            input.WeightFactor = divide(v(stone::Weight), v(stone::EstimatedWeight));
-    });
+    // The weight factor is the stone as loaded's, as the load of its scan takes it: the edited
+    // stone weighs what that edit of the loaded stone gives, and the stone as loaded, taken
+    // again ("RELOAD ACTUAL DATA"), weighs what its scan gives.
+    step([&] { input.WeightFactor = xWGT::LoadedWeightFactor(input, semi != 0); });
     step([&] { mainwin::setBoxVisible(program, 40, false); });
     input.ScanValuesMode = true;
     input.PrevCrownHeight = P[stone::CrownHeight];
-    input.LoadedDiameter = v(stone::Diameter);
-    input.LoadedTotalDepthMm = v(stone::TotalDepthMm);
+    // The losses of the recut panel and the recut search count from the stone as loaded, as
+    // after the load of its scan: the opened stone, an edit of it, shows what it lost.
+    input.LoadedDiameter = numberOr0(input.ActualParams[stone::Diameter]);
+    input.LoadedTotalDepthMm = numberOr0(input.ActualParams[stone::TotalDepthMm]);
     bool full = false;
     step([&] { UpdateData(program, full); });
     // The opened stone is graded under every laboratory before anything shows or stores it:
@@ -316,8 +372,11 @@ std::string outItemValue(const std::string& item) {
 }
 
 // The stone as "out.txt" would leave it, or why the file is no measurement the stone can
-// take: missing, unreadable, short of its 25 items, or a value no polished diamond has
-// (the typed values' ranges, the derived values' too).
+// take: missing, unreadable, short of its 25 items, or a value no polished diamond has (the
+// typed values' ranges, the derived values' too, every measure's extremes in order), or a
+// diameter above the stone's own (as a typed one is refused). The file gives the mean and
+// the largest diameter: the smallest follows them, the mean lying halfway, so that the
+// weight estimated from the extremes is that of the diameter taken.
 std::variant<ParamArray, std::string> outTxtStone(Program& program, const std::filesystem::path& file) {
     std::vector<std::string> items;
     if (const auto unread = vb::firstFailureEnds([&] { items = platform::readListItems(file); }))
@@ -342,9 +401,15 @@ std::variant<ParamArray, std::string> outTxtStone(Program& program, const std::f
     for (const Taken& t : taken)
         if (const auto why = impossibleBoxValue(t.entry, t.value, P))
             return "holds in item " + std::to_string(t.item) + " a value no polished diamond has: " + *why;
+    const auto& input = program.input;
+    if (const auto wider = widerThan(P, vb::Format(input.LoadedDiameter.toNumber(), "0.000"),
+                                     input.ActualParams.at(stone::DiameterMax)))
+        return "holds a diameter above the stone's own, which no measurement can increase: " + *wider;
+    const double smallest = 2 * vb::Val(P[stone::Diameter]) - vb::Val(P[stone::DiameterMax]);
+    P[stone::DiameterMin] = vb::CStr(std::round(smallest * 1000) / 1000);
     const ManualEntryTrial trial = wholeSetOutcome(program, P);
     if (!trial.refusal.empty()) return "holds values that are refused: " + trial.refusal;
-    if (const auto why = firstValueLeavingRange(before, trial.values))
+    if (const auto why = impossibleEdit(before, trial.values))
         return "holds values that give one no polished diamond has: " + *why;
     return P;
 }
@@ -371,6 +436,8 @@ void mnu_text_Click(Program& program) {
     vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });
+    // The grader's entry: the records and the shown report follow the stone taken.
+    stoneEdited(program);
 }
 
 }  // namespace facetrix

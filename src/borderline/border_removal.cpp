@@ -82,10 +82,7 @@ std::optional<std::string> whyNotKept(Program& program, const std::array<std::op
         return "would move the held " + (box ? box->key : "value " + std::to_string(*held)) + " from " + shown[i] +
                " to " + P[i];
     }
-    if (const auto leaving = firstLeavingRange(shown, P)) {
-        const auto box = boxRange(*leaving, P);
-        return "would give " + outsideRange(box->key, P[static_cast<std::size_t>(*leaving)], box->range, box->on);
-    }
+    if (const auto impossible = impossibleEdit(shown, P)) return "would give " + *impossible;
     return std::nullopt;
 }
 

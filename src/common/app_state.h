@@ -106,6 +106,9 @@ struct AppState {
     bool newStoneNoted = false;
     // The operator was told that the settings file could not be written.
     bool settingsProblemSaid = false;
+    // "Open Reports" let go of the program's databases for the installation's own report
+    // program: the grader's next step takes them back before it runs.
+    bool databasesHandedOver = false;
 
     // Where an unattended run without a display also writes the splash window's status
     // and clock texts; none in a run with windows and in tests.

@@ -269,9 +269,22 @@ void FrmStoneID::ExportImage() {
     }
 }
 
-void FrmStoneID::ExportPdf() {
-    const platform::ProgramFolder pdfFolder(txtPDFExport.Text());
-    exportReportAsPdf(program_, program_.reports.ReportFilePath, pdfFolder.child(txtStoneID.Text() + ".pdf"));
+std::filesystem::path FrmStoneID::pdfFile() const {
+    // A path left empty would put the PDF in whatever folder the program was started from.
+    if (vb::Trim(txtPDFExport.Text()).empty())
+        throw vb::Failure(vb::ErrorNumber::FileNotFound,
+                          "\"Export PDF\" is ticked, but its \"PDF Path\" is empty: the stone's PDF has no folder "
+                          "to go to. Nothing was exported: choose the folder with \"PDF Path\", or untick \"Export "
+                          "PDF\".");
+    const auto file = platform::ProgramFolder(txtPDFExport.Text()).child(txtStoneID.Text() + ".pdf");
+    if (const std::string why = platform::unwritableReason(file); !why.empty())
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The stone's PDF " + file.string() +
+                                                             " cannot be written: " + why + ". Nothing was exported.");
+    return file;
+}
+
+void FrmStoneID::ExportPdf(const std::filesystem::path& file) {
+    exportReportAsPdf(program_, program_.reports.ReportFilePath, file);
     if (chkDataEx.Value() != 1) Unload();
 }
 
@@ -280,10 +293,13 @@ void FrmStoneID::exportStone() {
     // refused first, and nothing is written.
     if (workingExportRefused(program_, "The stone-data export")) return;
     // A step without handling of its own (a missing folder, a refused name, a failed
-    // copy or export) ends the road with its description shown.
+    // copy or export) ends the road with its description shown. The PDF's folder is
+    // checked before anything of the stone is written.
     const auto failure = vb::firstFailureEnds([&] {
+        const std::optional<std::filesystem::path> pdf =
+            chkPDF.Value() == 1 ? std::optional<std::filesystem::path>(pdfFile()) : std::nullopt;
         ExportImage();
-        if (chkPDF.Value() == 1) ExportPdf();
+        if (pdf) ExportPdf(*pdf);
         // A window the PDF export closed stays closed: its boxes are not read again.
         if (isLoaded() && chkDataEx.Value() == 1) ExportData();
     });

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -99,7 +100,10 @@ public:
     void saveSettings();
 
 private:
-    void ExportPdf();
+    // The stone's PDF in the PDF folder; vb::Failure naming the box when it is left empty or
+    // the file cannot be written there.
+    std::filesystem::path pdfFile() const;
+    void ExportPdf(const std::filesystem::path& file);
     // The Enter road of the stone-id box.
     void exportStone();
     double scan(const std::string& key) const;

@@ -47,6 +47,17 @@ bool takesZero(int index) {
            index == stone::CrownPainting || index == stone::PavilionPainting;
 }
 
+// A measure's minimum, mean and maximum.
+struct Extremes {
+    int low, mean, high;
+};
+constexpr Extremes kExtremes[] = {
+    {stone::GirdleBezelMin, stone::GirdleBezel, stone::GirdleBezelMax},
+    {stone::GirdleBoneMin, stone::GirdleBone, stone::GirdleBoneMax},
+    {stone::GirdleNarrowMin, stone::GirdleNarrow, stone::GirdleNarrowMax},
+    {stone::DiameterMin, stone::Diameter, stone::DiameterMax},
+};
+
 }  // namespace
 
 std::optional<std::string> impossibleBoxValue(int index, const std::string& number, const ParamArray& P) {
@@ -85,23 +96,64 @@ std::optional<BoxRange> boxRange(int index, const ParamArray& P) {
     return box;
 }
 
-std::optional<int> firstLeavingRange(const ParamArray& before, const ParamArray& after) {
+namespace {
+
+std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after) {
     for (int i = 0; i <= kLastStoneParam; ++i) {
         const std::string& value = after.at(static_cast<std::size_t>(i));
         if (!isPlainNumber(value)) continue;
         const std::string& was = before.at(static_cast<std::size_t>(i));
         if (isPlainNumber(was) && vb::Val(was) == vb::Val(value)) continue;
         const auto box = boxRange(i, after);
-        if (box && !box->holds(vb::Val(value))) return i;
+        if (box && !box->holds(vb::Val(value))) return outsideRange(box->key, value, box->range, box->on);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after) {
-    const auto leaving = firstLeavingRange(before, after);
-    if (!leaving) return std::nullopt;
-    const auto box = boxRange(*leaving, after);
-    return outsideRange(box->key, after.at(static_cast<std::size_t>(*leaving)), box->range, box->on);
+// The first measure of `after` whose extremes an edit from `before` left out of order, in
+// words for the grader, the value the edit moved first: a minimum above its mean or its
+// maximum, a mean above its maximum. A measure is looked at where the edit changed one of
+// its three values; a value that is no number or lies outside its range is left to the
+// range check.
+std::optional<std::string> extremesOutOfOrder(const ParamArray& before, const ParamArray& after) {
+    const auto at = [](const ParamArray& P, int i) -> const std::string& { return P.at(static_cast<std::size_t>(i)); };
+    const auto named = [&](int i) {
+        const auto box = boxRange(i, after);
+        return (box ? box->key : "value " + std::to_string(i)) + "=" + at(after, i);
+    };
+    for (const Extremes& m : kExtremes) {
+        const int three[] = {m.low, m.mean, m.high};
+        const bool changed = std::any_of(std::begin(three), std::end(three),
+                                         [&](int i) { return !sameStoneValue(at(before, i), at(after, i)); });
+        if (!changed) continue;
+        // Each pair of the three that holds numbers in their ranges, the widest first.
+        const auto inRange = [&](int i) {
+            const auto box = boxRange(i, after);
+            return isPlainNumber(at(after, i)) && (!box || box->holds(vb::Val(at(after, i))));
+        };
+        const std::pair<int, int> pairs[] = {{m.low, m.high}, {m.low, m.mean}, {m.mean, m.high}};
+        for (const auto& [lower, upper] : pairs) {
+            if (!inRange(lower) || !inRange(upper)) continue;
+            constexpr double kSlack = 1e-9;
+            if (vb::Val(at(after, lower)) <= vb::Val(at(after, upper)) + kSlack) continue;
+            // The value the edit moved is named first.
+            const bool upperMoved = sameStoneValue(at(before, lower), at(after, lower));
+            return (upperMoved ? named(upper) + " below " + named(lower) : named(lower) + " above " + named(upper)) +
+                   " (a polished diamond's minimum lies at or below its mean, and its mean at or below its maximum)";
+        }
+    }
+    return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after) {
+    // Extremes out of order first: a deviation below 0 is only their consequence; a value
+    // outside its range is named by the range check.
+    if (auto why = extremesOutOfOrder(before, after)) return why;
+    return firstValueLeavingRange(before, after);
+}
+
+ParamArray noValues() { return ParamArray(kStoneParamCount, "-"); }
 
 }  // namespace facetrix

@@ -33,11 +33,18 @@ std::optional<BoxRange> boxRange(int index, const ParamArray& P);
 // Nothing when it is one, or the box has no range.
 std::optional<std::string> impossibleBoxValue(int index, const std::string& number, const ParamArray& P);
 
-// The first entry, by index, that an edit changed from `before` to `after` and that the
-// edit left outside its box's range (the ranges of `after`, so a millimetre value follows
-// the new diameter). A value that is no number is left to the steps that read it.
-std::optional<int> firstLeavingRange(const ParamArray& before, const ParamArray& after);
-// That entry with its key, value and range, in the words of the export's refusal.
-std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after);
+// The one check of every road that changes the stone's values (a typed, picked or stepped
+// value, a preset, a measurement or stone file, a removal of a border): the first measure
+// whose extremes the edit left out of order, else the first entry, by index, that it changed
+// and left outside its box's range (the ranges of `after`, so a millimetre value follows the
+// new diameter), in words for the grader: "GIRDLE_NARROW_MIN=1.90 above GIRDLE_NARROW_MAX=1.75
+// (...)", the value the edit moved named first; "TABLE_PC=99 (a polished diamond's TABLE_PC
+// lies from 20 to 95)". The measures with extremes are the girdle at the bezels, the bones
+// and the narrow points (%) and the diameter (mm); one is looked at where the edit changed
+// one of its three values. A value that is no number is left to the steps that read it. A
+// stone read whole is checked against `before` = noValues(). Nothing when the stone holds.
+std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after);
+// A stone of no values ("-" in every entry): as `before`, every value of `after` counts as changed.
+ParamArray noValues();
 
 }  // namespace facetrix

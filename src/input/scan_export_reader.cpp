@@ -244,13 +244,8 @@ void estimateWeight(Program& program, int semi) {
     step([&] { input.LoadedGirdle = vb::CDbl(P[stone::GirdleBezel]); });
     step([&] { mainwin::selectPolishOption(program, semi); });
     step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, false); });
-    step([&] {
-        P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeightSpread(
-            input, P[stone::CuttingType], RoundOff(vb::Variant(v(stone::Diameter)), 3), v(stone::PavilionAngle),
-            v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
-            v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
-    });
-    step([&] { input.WeightFactor = semi == 0 ? divide(v(stone::Weight), v(stone::EstimatedWeight)) : 1.0; });
+    step([&] { P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeight(input)); });
+    step([&] { input.WeightFactor = xWGT::WeightFactorOf(v(stone::Weight), v(stone::EstimatedWeight), semi != 0); });
     step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
     input.PrevPavilionAngle = P[stone::PavilionAngle];
     input.PrevCrownHeight = P[stone::CrownHeight];

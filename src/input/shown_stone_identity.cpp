@@ -59,6 +59,11 @@ std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& p
     return platform::profileReading(program.folder.find("Test.txt"));
 }
 
+WorkingExportRead shownStoneExportText(const Program& program) {
+    const auto& shown = program.input.ShownIdentity;
+    return shown.road == StoneRoad::None ? readWorkingExport(program) : shown.exportAtLoad;
+}
+
 void forgetShownExport(Program& program) { program.input.ShownIdentity.exportReading.reset(); }
 
 ExportHolds workingExportHolds(const Program& program) {

@@ -63,6 +63,10 @@ std::string workingExportStoneId(const Program& program);
 // The scan export of the stone shown, for its grading: the working export as it was at the
 // load, or while a stone is being loaded (none is kept yet) the working export as it stands.
 std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& program);
+// The same export as it was written: its bytes at the load, or why there are none (the
+// stone was loaded without one beside the program, or it could not be read then). With no
+// stone shown, the working export as it stands.
+WorkingExportRead shownStoneExportText(const Program& program);
 // A stone is being loaded from the working export: its grading reads the export as it stands
 // until the stone is taken (takeShownStone).
 void forgetShownExport(Program& program);

@@ -9,6 +9,7 @@
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/scan_export_reader.h"
+#include "input/shown_stone_identity.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@
 #include "vb/step.h"
 
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 
 namespace facetrix {
@@ -52,8 +54,32 @@ std::string askSave(Program& program, const std::string& filter, const std::stri
     return program.dialogs().saveFile(request);
 }
 
-void writeStoneFile(Program& program, const std::string& path) {
-    platform::writeLines(path, stoneFileLines(program.input.ActualParams, program.input.StoneParams));
+// Writes a file the grader named, whole (write fills the copy that then replaces it), or tells
+// which file was not written and why, and that the command wrote nothing; true when written.
+bool writtenWhole(Program& program, const std::string& command, const std::filesystem::path& file,
+                  const std::function<void(const std::filesystem::path&)>& write) {
+    std::optional<std::string> why;
+    if (std::string refusal = platform::unwritableReason(file); !refusal.empty())
+        why = std::move(refusal);
+    else
+        why = vb::firstFailureEnds([&] { platform::writeWhole(file, write); });
+    if (!why) return true;
+    if (!why->empty() && why->back() == '.') why->pop_back();
+    tell(program, "The file " + file.string() + " was not written: " + *why + ". " + command + " wrote nothing.");
+    return false;
+}
+
+// The scan export of the stone shown as it was loaded, for a command that writes it out; or
+// nothing, the grader told why.
+std::optional<std::string> exportOfStoneShown(Program& program, const std::string& command) {
+    WorkingExportRead loaded = shownStoneExportText(program);
+    if (loaded.bytes) return std::move(loaded.bytes);
+    const std::string file = program.folder.find("Test.txt").string();
+    tell(program, (loaded.missing() ? "The stone shown has no scan export: " + file + " was not beside the program"
+                                    : "The scan export of the stone shown, " + file + ", could not be read (" +
+                                          loaded.unreadable + ")") +
+                      ". " + command + " writes that export, so nothing was written.");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -159,17 +185,20 @@ void refreshCaptionWithGeneration(Program& program) {
 
 void MnuSaveYKData_Click(Program& program) {
     auto& current = program.input.CurrentStoneFile;
+    std::string target = current;
     // A current file that is a scan export (opened as one, or written by "Save As")
     // is not overwritten with a stone file: a new name is asked for instead.
     // A name typed without an extension gets the one File > Open lists, so the stone can be
     // found again.
     if (current.empty() || isScanExport(current)) {
-        std::string chosen = askSave(program, "YKData File|*.ykd", "Enter file name to Save As...");
-        if (chosen.empty()) return;
-        if (!std::filesystem::path(chosen).has_extension()) chosen += ".ykd";
-        current = chosen;
+        target = askSave(program, "YKData File|*.ykd", "Enter file name to Save As...");
+        if (target.empty()) return;
+        if (!std::filesystem::path(target).has_extension()) target += ".ykd";
     }
-    writeStoneFile(program, current);
+    const auto lines = stoneFileLines(program.input.ActualParams, program.input.StoneParams);
+    if (!writtenWhole(program, "\"Save...\"", target, [&](const auto& copy) { platform::writeLines(copy, lines); }))
+        return;
+    current = target;
     program.input.StoneSaved = true;
     refreshCaptionWithGeneration(program);
 }
@@ -184,14 +213,20 @@ bool refusedWithoutScanExport(Program& program, const std::string& command) {
 }
 
 void MnuSaveAsYKData_Click(Program& program) {
-    if (refusedWithoutScanExport(program, "\"Save As...\"")) return;
+    const std::string command = "\"Save As...\"";
+    if (refusedWithoutScanExport(program, command)) return;
+    // The export the stone shown was loaded with: the scanner may have written the next
+    // stone's over the working export since, or taken it away.
+    const auto exported = exportOfStoneShown(program, command);
+    if (!exported) return;
     const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name to Save As ...");
     if (chosen.empty()) {
         tell(program, "You cancelled the save option");
         return;
     }
+    if (!writtenWhole(program, command, chosen, [&](const auto& copy) { platform::writeBytes(copy, *exported); }))
+        return;
     program.input.CurrentStoneFile = chosen;
-    vb::step([&] { platform::copyFile(program.folder.find("test.txt"), chosen); });
     refreshCaptionWithGeneration(program);
 }
 
@@ -203,7 +238,8 @@ void MnuDMC_Click(Program& program) {
         tell(program, "You cancelled ");
         return;
     }
-    platform::writeLines(chosen, dmcDataLines(program.input.StoneParams));
+    const auto lines = dmcDataLines(program.input.StoneParams);
+    writtenWhole(program, "\"Export DMC Data\"", chosen, [&](const auto& copy) { platform::writeLines(copy, lines); });
 }
 
 void MnuDiamCalc_Click(Program& program) {
@@ -212,28 +248,40 @@ void MnuDiamCalc_Click(Program& program) {
 }
 
 void MnuExpData_Click(Program& program) {
-    if (refusedWithoutScanExport(program, "\"Export Data...\"")) return;
+    const std::string command = "\"Export Data...\"";
+    if (refusedWithoutScanExport(program, command)) return;
+    const auto exported = exportOfStoneShown(program, command);
+    if (!exported) return;
     const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name...");
     if (chosen.empty()) {
         tell(program, "You cancelled the export option");
         return;
     }
-    platform::copyFile(program.folder.find("test.txt"), chosen);
     std::vector<std::string> lines;
-    for (const char* table : {"YK08_Actual", "YK08_Recut", "YK08_FACETWARE"}) {
-        db::Recordset rows;
-        rows.open(program.common.ReportConnection, std::string("Select * from ") + table);
-        for (int i = 0; i < rows.fieldCount(); ++i) {
-            std::string value;
-            if (!rows.isEOF()) {
-                const vb::Variant field = rows.field(i);
-                if (!field.isNull()) value = field.toText();
+    const auto unread = vb::firstFailureEnds([&] {
+        for (const char* table : {"YK08_Actual", "YK08_Recut", "YK08_FACETWARE"}) {
+            db::Recordset rows;
+            rows.open(program.common.ReportConnection, std::string("Select * from ") + table);
+            for (int i = 0; i < rows.fieldCount(); ++i) {
+                std::string value;
+                if (!rows.isEOF()) {
+                    const vb::Variant field = rows.field(i);
+                    if (!field.isNull()) value = field.toText();
+                }
+                lines.push_back(rows.fieldName(i) + "=" + value);
             }
-            lines.push_back(rows.fieldName(i) + "=" + value);
+            rows.close();
         }
-        rows.close();
+    });
+    if (unread) {
+        tell(program, "The records of the stone could not be read from Reports.mdb (" + *unread + "). " + command +
+                          " wrote nothing.");
+        return;
     }
-    platform::appendLines(chosen, lines);
+    writtenWhole(program, command, chosen, [&](const auto& copy) {
+        platform::writeBytes(copy, *exported);
+        platform::appendLines(copy, lines);
+    });
 }
 
 void Image5_Click(Program& program) {

@@ -9,6 +9,7 @@
 #include "vb/number.h"
 
 #include <cmath>
+#include <utility>
 
 namespace facetrix::xWGT {
 
@@ -37,15 +38,39 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
     return weight;
 }
 
-void EstimateRecutWeight(InputState& input) {
-    auto& P = input.StoneParams;
+double EstimateWeight(InputState& input) {
+    const auto& P = input.StoneParams;
     const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
     const double diameter = xPublicVar::RoundOff(vb::Variant(v(stone::Diameter)), 3);
-    const double weight =
-        EstimateWeightSpread(input, P[stone::CuttingType], diameter, v(stone::PavilionAngle), v(stone::PavilionDepth),
-                             v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
-                             v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet));
-    P[stone::EstimatedWeight] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
+    return EstimateWeightSpread(input, P[stone::CuttingType], diameter, v(stone::PavilionAngle),
+                                v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table),
+                                v(stone::TotalDepth), v(stone::GirdleBezel), v(stone::GirdleBone),
+                                v(stone::GirdleNarrow), v(stone::Culet));
+}
+
+void EstimateRecutWeight(InputState& input) {
+    const double weight = EstimateWeight(input);
+    input.StoneParams[stone::EstimatedWeight] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
+}
+
+double WeightFactorOf(double weight, double estimate, bool semiPolished) {
+    return semiPolished ? 1.0 : divide(weight, estimate);
+}
+
+double LoadedWeightFactor(InputState& input, bool semiPolished) {
+    if (semiPolished) return 1.0;
+    const auto& loaded = input.ActualParams;
+    // The estimate reads the values of StoneParams: the stone as loaded is put there for it.
+    struct Lent {
+        InputState& input;
+        ParamArray shown;
+        double spread;
+        ~Lent() {
+            input.StoneParams = std::move(shown);
+            input.SpreadPercent = spread;
+        }
+    } lent{input, std::exchange(input.StoneParams, loaded), input.SpreadPercent};
+    return WeightFactorOf(vb::Val(loaded[stone::Weight]), EstimateWeight(input), false);
 }
 
 double HeldBelowWeight(double estimate, double weight) {

@@ -283,6 +283,18 @@ void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
 
 void setCrashPoint(CrashPoint point) { crashPoint = point; }
 
+std::string unwritableReason(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string named = "the folder \"" + folder.string() + "\"";
+    std::error_code ec;
+    const auto status = fs::status(folder, ec);
+    if (!fs::exists(status)) return named + " does not exist";
+    if (!fs::is_directory(status)) return named + " is no folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return named + " cannot be written to (" + std::strerror(errno) + ")";
+    return "";
+}
+
 void writeWhole(const fs::path& target, const std::function<void(const fs::path&)>& write) {
     forgetStamps();
     std::string copy = copyInProgressTemplate(target);

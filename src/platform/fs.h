@@ -71,6 +71,11 @@ void copyFileDurably(const std::filesystem::path& from, const std::filesystem::p
 // the folder flushed. vb::Failure when it cannot (to is then unchanged).
 void replaceDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Why a file cannot be written where it is named, before anything is written: its folder
+// missing, no folder, or closed to this user ("the folder \"...\" does not exist"); "" when
+// it can be written.
+std::string unwritableReason(const std::filesystem::path& file);
+
 // Writes a file whole or not at all: `write` writes the copy it is given, beside target
 // under target's name followed by kCopyInProgress, which is then renamed over target. A
 // run cut short meanwhile leaves the copy alone, which a later start removes

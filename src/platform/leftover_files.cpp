@@ -6,8 +6,10 @@
 #include "platform/processes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
 #include <signal.h>
 #include <string>
 #include <unistd.h>
@@ -69,6 +71,30 @@ std::vector<fs::path> removeUnusedCopies(const fs::path& folder, Test test) {
     return removed;
 }
 
+// A PDF file written to its end: it begins with the PDF mark and ends with the end mark
+// (followed at most by line ends).
+bool isWholePdf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[5] = {};
+    if (!in.read(head, sizeof head) || std::string_view(head, sizeof head) != "%PDF-") return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    in.seekg(size - tail);
+    if (!in.read(end.data(), tail)) return false;
+    while (!end.empty() && (end.back() == '\n' || end.back() == '\r')) end.pop_back();
+    return end.ends_with("%%EOF");
+}
+
+bool hasPdfExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string extension = name.substr(name.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pdf";
+}
+
 }  // namespace
 
 std::string copyInProgressTemplate(const fs::path& target) {
@@ -92,6 +118,15 @@ std::vector<fs::path> removeLeftoverCopiesIf(const fs::path& folder,
                ofTarget(std::string_view(name).substr(0, name.size() - kUnique - kCopyInProgress.size()));
     };
     return removeUnusedCopies(folder, test);
+}
+
+std::vector<fs::path> removeUnfinishedPdfs(const fs::path& folder) {
+    std::vector<fs::path> removed;
+    for (const auto& file : plainFiles(folder, hasPdfExtension)) {
+        std::error_code ec;
+        if (!isWholePdf(file) && !openedByAnotherProcess(file) && fs::remove(file, ec)) removed.push_back(file);
+    }
+    return removed;
 }
 
 std::vector<fs::path> removeFilesOfEndedProcesses(const fs::path& folder, std::string_view prefix,

@@ -30,6 +30,12 @@ std::vector<std::filesystem::path> removeLeftoverCopiesOf(const std::filesystem:
 std::vector<std::filesystem::path> removeLeftoverCopiesIf(const std::filesystem::path& folder,
                                                           const std::function<bool(std::string_view target)>& ofTarget);
 
+// Removes the PDF files in folder ("*.pdf" in any case) that hold no whole PDF, empty or cut
+// short before their end mark, and that no other process has open: what a run killed while a
+// print's file was being made leaves under the file's own name (the print dialog makes the
+// file it is given, empty, to see that it can be written). Returns what it removed.
+std::vector<std::filesystem::path> removeUnfinishedPdfs(const std::filesystem::path& folder);
+
 // Removes the plain files in folder named prefix, a process number, "-", anything, suffix
 // ("facetrix-report-4711-1-2.bmp") whose process no longer runs; those of this process and
 // of any running process stay. Returns what it removed.

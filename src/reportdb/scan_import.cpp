@@ -29,33 +29,38 @@ void startHook(Program& program, const char* batName) {
 
 }  // namespace
 
-void PolishMain(Program& program) {
+void PolishMain(Program& program, bool onStoneShown) {
     using vb::step;
     auto& app = program.app;
+    // The mode the recut plan or the rough mark gives the run; none on the stone shown.
+    const auto takeMode = [&](const char* cutting, const char* shape) {
+        if (onStoneShown) return;
+        if (cutting) app.CuttingType = cutting;
+        if (shape) app.ctype = shape;
+    };
     bool found = false;
     if (program.folder.present("TEST.TXT")) {
         step([&] { LoadPolishData(program); });
         found = true;
     }
     if (program.folder.present("ROUGH_RECUT.txt")) {
-        app.ctype = "Brilliant";
+        takeMode(nullptr, "Brilliant");
         showSplash(program);
         step([&] { SemiMainRough(program); });
         startHook(program, "Rough_recut.bat");
         found = true;
     }
     if (program.folder.present("POLISH_RECUT.txt")) {
-        app.ctype = "Brilliant";
+        takeMode(nullptr, "Brilliant");
         showSplash(program);
         step([&] { SemiMainRecut(program); });
-        app.CuttingType = "SemiPolish";
+        takeMode("SemiPolish", nullptr);
         step([&] { program.folder.deleteIfPresent("polish_recut.txt"); });
         startHook(program, "Polish_recut.bat");
         found = true;
     }
     if (program.folder.present("RoughValues.txt")) {
-        app.CuttingType = "Rough";
-        app.ctype = "Rough";
+        takeMode("Rough", "Rough");
         step([&] { program.folder.deleteIfPresent("RoughValues.txt"); });
         startHook(program, "Roughvalues.bat");
         found = true;

@@ -19,7 +19,11 @@ struct Program;
 // starts their hooks. With no file at all it tells the operator and ends the program,
 // marking the run as one with nothing to record (AppState::nothingToRecord).
 // Every step runs with errors ignored. Touches no control of the main window.
-void PolishMain(Program& program);
+// The mode is the run's: the start-up road ends once it is "Rough" or "SemiPolish". A
+// window's command on the stone the main window shows (onStoneShown) imports and deletes
+// the files alike and starts their hooks, but leaves ctype and CuttingType the stone's:
+// the window goes on grading that stone under its own cutting type.
+void PolishMain(Program& program, bool onStoneShown = false);
 
 // frmgrading.LoadPolishData: tells the operator when "TEST.txt" is missing; otherwise
 // imports it into the table set that ctype selects, then runs "Data_End.bat" and ends

@@ -28,20 +28,6 @@ std::string systemDate() {
     return text;
 }
 
-// A file the export cannot write, named with the reason before anything is drawn: its
-// folder missing, no folder, or closed to this user. "" when it can be written.
-std::string unwritableReason(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::string named = "the folder \"" + folder.string() + "\"";
-    std::error_code ec;
-    const auto status = std::filesystem::status(folder, ec);
-    if (!std::filesystem::exists(status)) return named + " does not exist";
-    if (!std::filesystem::is_directory(status)) return named + " is no folder";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return named + " cannot be written to (" + std::strerror(errno) + ")";
-    return "";
-}
-
 }  // namespace
 
 ReportRenderer& rendererOf(const ReportEngineContext& context) {
@@ -164,7 +150,7 @@ void Report::Export(bool /*promptUser*/) {
         throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The report export has no disk-file destination");
     if (o.DiskFileName.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report export has no file name");
     const std::filesystem::path file = o.DiskFileName;
-    if (const std::string why = unwritableReason(file); !why.empty())
+    if (const std::string why = platform::unwritableReason(file); !why.empty())
         throw vb::Failure(vb::ErrorNumber::FileNotFound,
                           "The file \"" + file.string() + "\" cannot be written: " + why + ".");
     // Every format is written whole or not at all (the PDF by its renderer, as every PDF):

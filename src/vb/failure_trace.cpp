@@ -109,8 +109,9 @@ std::string shortFileName(const char* file) {
     if (!root.empty() && path.starts_with(root)) {
         path.remove_prefix(root.size());
     } else {
-        // A file the compiler named another way (relative to the build folder where this
-        // file was named absolutely, as a compiler cache may): from its "src/" folder on.
+        // A file the compiler named another way (relative to the build folder, as a compiler
+        // cache may): the checkout's own path after the steps up, else from its "src/" on.
+        while (path.starts_with("../")) path.remove_prefix(3);
         const auto at = path.rfind("/src/");
         if (at != std::string_view::npos) path.remove_prefix(at + 1);
     }

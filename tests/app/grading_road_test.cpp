@@ -488,11 +488,11 @@ TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     w.MnuSaveYKData.click();
     t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
     w.MnuOpen.click();
-    // The weight estimated again on opening (0.8960), scaled by the weight factor that
-    // opening set (weight / estimate) as the change procedure re-estimates it.
-    EXPECT_EQ(w.Rct[3].Caption(), "0.9379C");
+    // The weight estimated again by the change procedure, scaled by the weight factor of the
+    // stone as loaded (its weight over its estimate), as after the load of its scan.
+    EXPECT_EQ(w.Rct[3].Caption(), "0.9399C");
     EXPECT_EQ(w.Label_RECT.Caption(), w.recutColumnHeaders[3].Caption());
-    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9379");
+    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9399");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }
 

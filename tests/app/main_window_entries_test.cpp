@@ -187,7 +187,12 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
     std::string narrowMax;
     t.loop.script([&] {
-        girdles.MSF.userClickCell(2, 6);
+        // A narrow maximum the narrow minimum lies under.
+        int row = girdles.MSF.FixedRows();
+        while (row + 1 < girdles.MSF.Rows() &&
+               vb::Val(girdles.MSF.TextMatrix(row, 6)) < vb::Val(P[stone::GirdleNarrowMin]))
+            ++row;
+        girdles.MSF.userClickCell(row, 6);
         narrowMax = girdles.MSF.Text();
         girdles.MSF.DblClick();
         EXPECT_TRUE(girdles.Visible()) << "the window stays open";

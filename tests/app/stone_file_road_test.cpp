@@ -252,42 +252,31 @@ TEST(StoneFileRoad, TheAsLoadedLineOfASavedStoneHoldsTheValuesAsLoaded) {
     }
 }
 
-// A stone file that does not hold a stone whole (missing, empty, cut short, a "#" missing or
-// doubled, a value too many, a letter in a number) is refused by name: the stone shown, its
-// stone as loaded and every record stay as they were.
-TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
-    GradedHome t("older_generation.txt");
+namespace {
+
+// The sample stone graded and saved as "whole.ykd": its three lines.
+std::vector<std::string> savedSampleLines(GradedHome& t) {
     t.road();
-    auto& w = t.window();
     t.dialogs.answerSaveFile((t.home() / "whole.ykd").string());
-    w.MnuSaveYKData.click();
-    const auto lines = vb::Split(t.read("whole.ykd"), "\r\n");
-    ASSERT_GE(lines.size(), 3u);
-    const auto values = vb::Split(lines[2], ",");
-    ASSERT_EQ(values.size(), 54u);
-    std::string first20;
-    for (int i = 0; i < 20; ++i) first20 += (i ? "," : "") + values[static_cast<std::size_t>(i)];
-    std::string letter = lines[2];
-    letter.replace(letter.find(",40.80,"), 7, ",4O.80,");
-    struct Case {
-        const char* name;
-        std::optional<std::string> text;  // none: the file is missing
-        const char* why;
-    };
-    const Case cases[] = {
-        {"missing", std::nullopt, "(File not found"},
-        {"empty", "", "holds no \"#\""},
-        {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "Its stone as edited holds 20 values, not 54"},
-        {"no divider", lines[0] + "\r\n", "holds no \"#\""},
-        {"two dividers", lines[0] + "\r\n#\r\n" + lines[2] + "\r\n#\r\n", "holds 2 \"#\", not one"},
-        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n",
-         "Its stone as loaded holds 55 values, not 54"},
-        {"a letter in a number", lines[0] + "\r\n#\r\n" + letter + "\r\n",
-         "Value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
-    };
+    t.window().MnuSaveYKData.click();
+    return vb::Split(t.read("whole.ykd"), "\r\n");
+}
+
+// A stone file to open and the words its refusal holds.
+struct RefusedFile {
+    const char* name;
+    std::optional<std::string> text;  // none: the file is missing
+    const char* why;
+};
+
+// Each file is refused by name with its reason: the stone shown, its stone as loaded, its
+// grades and every record stay as they were.
+void expectEachRefused(GradedHome& t, const std::vector<RefusedFile>& files) {
+    auto& w = t.window();
     const auto recorded = t.storedRecords();
     const ParamArray shown = t.program.input.StoneParams, asLoaded = t.program.input.ActualParams;
-    for (const Case& c : cases) {
+    const auto tabs = t.program.grading.tabTexts;
+    for (const RefusedFile& c : files) {
         SCOPED_TRACE(c.name);
         const auto file = t.home() / (std::string(c.name) + ".ykd");
         if (c.text) t.write(file.filename().string(), *c.text);
@@ -301,7 +290,88 @@ TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
         EXPECT_NE(told[0].find("The stone shown stays as it was."), std::string::npos) << told[0];
         EXPECT_EQ(t.program.input.StoneParams, shown);
         EXPECT_EQ(t.program.input.ActualParams, asLoaded);
+        EXPECT_EQ(t.program.grading.tabTexts, tabs);
         EXPECT_EQ(t.storedRecords(), recorded);
     }
+}
+
+}  // namespace
+
+// A stone file that does not hold a stone whole (missing, empty, cut short, a "#" missing or
+// doubled, a value too many, a letter in a number) is refused by name: the stone shown, its
+// stone as loaded and every record stay as they were.
+TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
+    GradedHome t("older_generation.txt");
+    const auto lines = savedSampleLines(t);
+    ASSERT_GE(lines.size(), 3u);
+    const auto values = vb::Split(lines[2], ",");
+    ASSERT_EQ(values.size(), 54u);
+    std::string first20;
+    for (int i = 0; i < 20; ++i) first20 += (i ? "," : "") + values[static_cast<std::size_t>(i)];
+    std::string letter = lines[2];
+    letter.replace(letter.find(",40.80,"), 7, ",4O.80,");
+    expectEachRefused(
+        t, {
+               {"missing", std::nullopt, "(File not found"},
+               {"empty", "", "holds no \"#\""},
+               {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "Its stone as edited holds 20 values, not 54"},
+               {"no divider", lines[0] + "\r\n", "holds no \"#\""},
+               {"two dividers", lines[0] + "\r\n#\r\n" + lines[2] + "\r\n#\r\n", "holds 2 \"#\", not one"},
+               {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n",
+                "Its stone as loaded holds 55 values, not 54"},
+               {"a letter in a number", lines[0] + "\r\n#\r\n" + letter + "\r\n",
+                "Value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
+           });
+    t.program.forms.closeDown();
+}
+
+// A stone file whose values no polished round diamond has is refused whole by name before
+// anything changes: a value outside the range a typed one keeps (checked as the file holds
+// it, not as the opening's defaults would replace it: a table of 99 was graded as 60), in
+// either block, a value the defaults work out from the others out of its range, a measure's
+// extremes out of order, a stone as edited wider than its stone as loaded, a stone of
+// another cutting type (an oval was graded on the round road). The stone shown, its stone
+// as loaded and every record stay. (Each was taken, graded and stored; a negative diameter
+// said AGS2006.mdb was damaged.)
+TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNothing) {
+    GradedHome t("older_generation.txt");
+    const auto lines = savedSampleLines(t);
+    ASSERT_GE(lines.size(), 3u);
+    const auto loaded = vb::Split(lines[0], ","), edited = vb::Split(lines[2], ",");
+    ASSERT_EQ(edited.size(), 54u);
+    using Values = std::map<int, std::string>;
+    const auto file = [&](const Values& asLoaded, const Values& asEdited) {
+        auto a = loaded, e = edited;
+        for (const auto& [i, v] : asLoaded) a[static_cast<std::size_t>(i)] = v;
+        for (const auto& [i, v] : asEdited) e[static_cast<std::size_t>(i)] = v;
+        return vb::Join(a, ",") + "\r\n#\r\n" + vb::Join(e, ",") + "\r\n";
+    };
+    expectEachRefused(
+        t,
+        {
+            {"pavilion angle of 70", file({}, {{stone::PavilionAngle, "70"}}),
+             "Its stone as edited holds PAVILION_ANGLE_DEG=70 (a polished diamond's PAVILION_ANGLE_DEG lies from 25 to "
+             "55)"},
+            {"negative diameter", file({}, {{stone::Diameter, "-6.450"}}),
+             "Its stone as edited holds DIAMETER_MM=-6.450"},
+            {"table of 99", file({}, {{stone::Table, "99"}}), "Its stone as edited holds TABLE_PC=99"},
+            {"as loaded out of range", file({{stone::CrownAngle, "75"}}, {}),
+             "Its stone as loaded holds CROWN_ANGLE_DEG=75"},
+            {"a girdle worked out from a missing total depth",
+             file({}, {{stone::TotalDepth, "-"}, {stone::GirdleBoneMin, "-"}}),
+             "Its stone as edited, with the values it lacks filled in, holds GIRDLE_WIDE_BEZEL=-"},
+            {"narrow minimum over its maximum",
+             file({}, {{stone::GirdleNarrowMin, "2.95"}, {stone::GirdleNarrowMax, "2.04"}}),
+             "Its stone as edited holds GIRDLE_NARROW_MIN=2.95 above GIRDLE_NARROW_MAX=2.04"},
+            {"edited wider than as loaded", file({}, {{stone::Diameter, "6.500"}, {stone::DiameterMax, "6.510"}}),
+             "Its stone as edited is wider than its stone as loaded: DIAMETER_MM=6.500 above 6.450"},
+            {"an oval", file({{stone::CuttingType, "Oval"}}, {{stone::CuttingType, "Oval"}}),
+             "Its stone as loaded is of cutting type Oval: the main window grades polished round brilliants only"},
+        });
+    // The whole file is opened.
+    t.dialogs.clearCalls();
+    t.dialogs.answerOpenFile((t.home() / "whole.ykd").string());
+    t.window().MnuOpen.click();
+    EXPECT_EQ(t.program.input.CurrentStoneFile, (t.home() / "whole.ykd").string());
     t.program.forms.closeDown();
 }

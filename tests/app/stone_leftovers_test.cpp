@@ -3,7 +3,13 @@
 // the recut candidates, the border marks, the symmetry details, any shape's stone and
 // result tables, the recut and rough plans imported or the report pictures, and every
 // report of the folder reads the same.
+#include "app/frmgrading.h"
+#include "common/grading_state.h"
+#include "common/laboratory.h"
+#include "common/recut_state.h"
+#include "common/result_panel.h"
 #include "graded_home.h"
+#include "input/input_state.h"
 #include "reports/report_data.h"
 #include "reports/report_definition.h"
 #include "support/database_dump.h"
@@ -131,6 +137,20 @@ void expectSame(GradedHome& after, GradedHome& own) {
     for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
 }
 
+// The cells of two reports databases that differ, but for the records' "Load" column, which
+// says whether the window's open command took the stone.
+std::string cellsApart(const fs::path& file, const fs::path& own) {
+    auto cells = facetrix::testing::databaseCells(file);
+    const auto ownCells = facetrix::testing::databaseCells(own);
+    std::string differ;
+    for (const auto& [cell, value] : ownCells)
+        if (!cell.ends_with("_Load") && cells[cell] != value)
+            differ += cell + ": " + cells[cell] + " / " + value + "\n";
+    for (const auto& [cell, value] : cells)
+        if (!ownCells.contains(cell)) differ += cell + ": " + value + " / (none)\n";
+    return differ;
+}
+
 }  // namespace
 
 TEST(StoneLeftovers, ANewStoneFindsEveryReportTableAsItsOwnRunLeavesIt) {
@@ -197,13 +217,9 @@ TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
             }
             opened.dialogs.answerOpenFile((kSamples / sample).string());
             opened.program.forms.runUserRoad([&] { opened.window().MnuLoadHPData.click(); });
-            auto cells = facetrix::testing::databaseCells(opened.home() / "Reports.mdb");
-            std::string differ;
-            for (const auto& [cell, value] : facetrix::testing::databaseCells(own.home() / "Reports.mdb"))
-                if (!cell.ends_with("_Load") && cells[cell] != value)
-                    differ += cell + ": " + cells[cell] + " / " + value + "\n";
-            EXPECT_EQ(differ, "");
-            EXPECT_EQ(cells.at("YK08_ACTUAL[1].ACT_Load"), "-1");
+            EXPECT_EQ(cellsApart(opened.home() / "Reports.mdb", own.home() / "Reports.mdb"), "");
+            EXPECT_EQ(facetrix::testing::databaseCells(opened.home() / "Reports.mdb").at("YK08_ACTUAL[1].ACT_Load"),
+                      "-1");
             const auto reports = reportsOf(opened), ownReports = reportsOf(own);
             for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
         }
@@ -228,5 +244,141 @@ TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
             if (cell.starts_with("Round") && after[cell] != value)
                 differ += cell + ": " + after[cell] + " / " + value + "\n";
         EXPECT_EQ(differ, "");
+    }
+}
+
+namespace {
+
+// GIA chosen and the cut border check on: the poor stone's symmetry recut is offered, and
+// the older sample has cut border lines.
+void giaChecked(GradedHome& t) { checkedAndRecut(t, false); }
+
+}  // namespace
+
+// A stone opened after another that a command changed (a symmetry recut, a stone file, a
+// border check, a recut plan imported) or of another kind (polished before a semi-polished
+// one) is stored as its own unattended run stores it: by Ctrl+H and by "Load Reports" on the
+// export the scanner wrote in its place.
+TEST(StoneLeftovers, TheNextStoneAfterACommandIsStoredAsItsOwnRun) {
+    struct Case {
+        const char* before;
+        const char* sample;
+        std::function<void(GradedHome&)> act;
+        bool nextSemiPolished = false;
+    };
+    const Case cases[] = {
+        {"a symmetry recut", "poor_stone.txt", [](GradedHome& t) { t.window().recutGradeSymButtons[0].click(); }},
+        {"a stone file", "poor_stone.txt",
+         [](GradedHome& t) {
+             t.window().recutGradeSymButtons[0].click();
+             t.dialogs.answerSaveFile((t.home() / "edited.ykd").string());
+             t.window().MnuSaveYKData.click();
+             t.dialogs.answerOpenFile((t.home() / "edited.ykd").string());
+             t.window().MnuOpen.click();
+         }},
+        {"a border check", "older_generation.txt", [](GradedHome& t) { t.window().Border_line.click(); }},
+        {"a recut plan imported", "older_generation.txt",
+         [](GradedHome& t) {
+             t.write("POLISH_RECUT.txt", "PLAN\r\nSTONE_ID=PLAN-1\r\n");
+             t.window().loadReportsButton.click();
+         }},
+        {"a polished stone", "older_generation.txt", [](GradedHome&) {}, true},
+    };
+    GradedHome polished("newer_generation.txt"), semiPolished("poor_stone.txt");
+    semiPolished.setKey("MODEL_IS_SEMI_POLISHED", "1");
+    for (GradedHome* own : {&polished, &semiPolished}) {
+        giaChecked(*own);
+        own->road();
+    }
+    for (const Case& c : cases)
+        for (const bool byLoadReports : {false, true}) {
+            SCOPED_TRACE(std::string("after ") + c.before + (byLoadReports ? ", Load Reports" : ", Ctrl+H"));
+            GradedHome& own = c.nextSemiPolished ? semiPolished : polished;
+            GradedHome t(c.sample);
+            giaChecked(t);
+            t.road();
+            t.program.forms.runUserRoad([&] { c.act(t); });
+            t.program.forms.runUserRoad([&] {
+                if (byLoadReports) {
+                    t.write("Test.txt", own.read("Test.txt"));
+                    t.window().loadReportsButton.click();
+                } else {
+                    t.write("next.txt", own.read("Test.txt"));
+                    t.dialogs.answerOpenFile((t.home() / "next.txt").string());
+                    t.window().MnuLoadHPData.click();
+                }
+            });
+            EXPECT_EQ(cellsApart(t.home() / "Reports.mdb", own.home() / "Reports.mdb"), "");
+        }
+}
+
+// A stone file opens the stone it saved whatever stone the window showed before: after a
+// semi-polished stone as after a polished one, the boxes, the tabs and every table show the
+// file's stone as it was edited. Taken back as loaded (RELOAD ACTUAL DATA), that stone
+// weighs what its scan gives, and the saved edit stays in the recut panel as the symmetry
+// recut that made it showed it.
+TEST(StoneLeftovers, AStoneFileOpensItsStoneWhateverStoneWasShownBefore) {
+    GradedHome saved("poor_stone.txt");
+    giaChecked(saved);
+    saved.road();
+    saved.program.forms.runUserRoad([&] { saved.window().recutGradeSymButtons[0].click(); });
+    const ParamArray edited = saved.program.input.StoneParams;
+    saved.dialogs.answerSaveFile((saved.home() / "edited.ykd").string());
+    saved.program.forms.runUserRoad([&] { saved.window().MnuSaveYKData.click(); });
+
+    GradedHome afterPolished("older_generation.txt"), afterSemiPolished("poor_stone.txt");
+    afterSemiPolished.setKey("MODEL_IS_SEMI_POLISHED", "1");
+    for (GradedHome* t : {&afterPolished, &afterSemiPolished}) {
+        t->road();
+        t->write("edited.ykd", saved.read("edited.ykd"));
+        t->dialogs.answerOpenFile((t->home() / "edited.ykd").string());
+        t->program.forms.runUserRoad([&] { t->window().MnuOpen.click(); });
+        for (int k : {stone::Diameter, stone::Table, stone::CrownAngle, stone::CrownHeight}) {
+            EXPECT_EQ(vb::Val(t->program.input.StoneParams[k]), vb::Val(edited[k])) << "entry " << k;
+            EXPECT_EQ(vb::Val(t->program.input.ShownParams[k]), vb::Val(edited[k])) << "box " << k;
+        }
+    }
+    EXPECT_EQ(afterSemiPolished.program.grading.tabTexts, afterPolished.program.grading.tabTexts);
+    EXPECT_EQ(cellsApart(afterSemiPolished.home() / "Reports.mdb", afterPolished.home() / "Reports.mdb"), "");
+    // The next pick grades the same stone.
+    afterSemiPolished.program.forms.runUserRoad([&] { afterSemiPolished.window().TbPic[lab::AGS].Click(); });
+    EXPECT_EQ(vb::Val(afterSemiPolished.program.input.StoneParams[stone::Table]), vb::Val(edited[stone::Table]));
+    EXPECT_EQ(afterSemiPolished.program.grading.tabTexts, afterPolished.program.grading.tabTexts);
+
+    for (GradedHome* t : {&saved, &afterPolished})
+        t->program.forms.runUserRoad([&] { t->window().reloadActualButton.click(); });
+    EXPECT_EQ(afterPolished.reportRow("YK08_RECUT").at("RCT_Weight"), saved.reportRow("YK08_RECUT").at("RCT_Weight"));
+    const auto& panel = afterPolished.program.recut.panel;
+    for (const recutCell::Row row : {recutCell::Weight, recutCell::WeightLoss, recutCell::DiameterLoss})
+        EXPECT_EQ(panel.cell(recutCell::at(row, 0)), saved.program.recut.panel.cell(recutCell::at(row, 0))) << row;
+}
+
+// A semi-polished stone's recut plan, or a rough stone's mark, beside the stone the window
+// shows ("Load Reports") leaves that stone graded as it is: its laboratory pairs, the GIA
+// tab's grades and a later regrade, as before the file; the plan itself is stored, and either
+// file is gone.
+TEST(StoneLeftovers, AModeFileBesideTheStoneShownLeavesItsGrades) {
+    for (const char* file : {"POLISH_RECUT.txt", "RoughValues.txt"}) {
+        SCOPED_TRACE(file);
+        GradedHome t("older_generation.txt");
+        giaChecked(t);
+        t.road();
+        const auto pairs = t.reportRows("Select * from RoundCutSym order by RID");
+        const ResultPanel gia = t.program.grading.labPanels[lab::GIA];
+        ASSERT_EQ(pairs.front().at("CUT_OVER"), "GIA-E");
+
+        t.write(file, "PLAN\r\nSTONE_ID=PLAN-1\r\n");
+        auto& w = t.window();
+        t.program.forms.runUserRoad([&] { w.loadReportsButton.click(); });
+        t.program.forms.runUserRoad([&] { w.cmdsd[1].click(); });
+        EXPECT_FALSE(t.exists(file));
+        if (std::string(file) == "POLISH_RECUT.txt") {
+            EXPECT_EQ(t.reportRow("RecutRound1").at("STONE_ID"), "PLAN-1");
+        }
+        EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
+        EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
+        t.program.forms.runUserRoad([&] { w.TbPic[lab::GIA].Click(); });
+        EXPECT_EQ(t.program.grading.labPanels[lab::GIA], gia);
+        EXPECT_EQ(t.reportRows("Select * from RoundCutSym order by RID"), pairs);
     }
 }

@@ -53,7 +53,9 @@ TEST(MnuLoadHPData_Click, OpensTheChosenExportAsTheCurrentStone) {
     // The FacetWare record switches to the stone as measured and grades it again, which
     // keeps the weight to three decimals.
     EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.007C");
-    EXPECT_EQ(o.program.recut.panel.loadedGrade(), "GIA");
+    // Graded as the export's cutting type, a round brilliant: this folder holds no grading
+    // database, so no grade is given.
+    EXPECT_EQ(o.program.recut.panel.loadedGrade(), "");
     for (int i = 0; i <= 15; ++i) EXPECT_EQ(o.program.recut.panel.cell(i), "-") << i;
     for (int row = 0; row <= 14; ++row) EXPECT_EQ(o.program.symmetry.RecutSymDetailTable[row][3], "-") << row;
     EXPECT_NE(o.t.home.read("DMC_Original.txt").find("Diameter,mm=6.450"), std::string::npos);

@@ -7,6 +7,7 @@
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/stone_files.h"
+#include "input/weight_estimate.h"
 #include "platform/fs.h"
 #include "test_program.h"
 #include "vb/number.h"
@@ -23,12 +24,21 @@ struct Opened {
     TestProgram t;
     Program& program = t.program;
     ParamArray& P = t.program.input.StoneParams;
+    // The weight factor of the stone as loaded: its weight over the estimate of its own values.
+    double loadedWeightFactor() {
+        const ParamArray shown = P;
+        P = program.input.ActualParams;
+        const double estimate = xWGT::EstimateWeight(program.input);
+        P = shown;
+        return 1.0065 / estimate;
+    }
     // Saves the well-cut stone with the edits given, then opens it.
     void open(const std::vector<std::pair<int, std::string>>& edits) {
         ParamArray actual(54), stone(54);
         testing::fillWellCutStone(actual);
         testing::fillWellCutStone(stone);
-        actual[1] = "6.500";
+        actual[stone::Diameter] = "6.500";
+        actual[stone::DiameterMax] = "6.510";
         for (const auto& [k, value] : edits) stone[k] = value;
         platform::writeLines(t.home / "stone.ykd", stoneFileLines(actual, stone));
         t.dialogs.answerOpenFile((t.home / "stone.ykd").string());
@@ -44,8 +54,9 @@ TEST(MnuOpen_Click, ReplacesBothVectors) {
     EXPECT_EQ(o.P[stone::CrownPaintingKind], "Painting");
     EXPECT_EQ(o.program.input.CurrentStoneFile, (o.t.home / "stone.ykd").string());
     EXPECT_TRUE(o.program.input.ScanValuesMode);
-    EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, 1.0065 / vb::Val(o.P[stone::EstimatedWeight]));
-    EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.45));
+    // The weight factor and the references of the losses are the stone as loaded's.
+    EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, o.loadedWeightFactor());
+    EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.5));
     EXPECT_FALSE(mainwin::boxVisible(o.program, 40));
     EXPECT_EQ(o.program.recut.panel.cell(0), "-");  // no GIA grading yet
     EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.0065C");
@@ -144,8 +155,7 @@ TEST(MnuOpen_Click, WeightFactorStaysOneForSemiPolishedAndTakesNoSymmetryOfTheSt
     afterPoorSymmetry.program.symmetry.SymGrade = 2.0;
     afterPoorSymmetry.open({});
     EXPECT_TRUE(afterPoorSymmetry.program.symmetry.SymGrade.isEmpty());
-    EXPECT_DOUBLE_EQ(afterPoorSymmetry.program.input.WeightFactor,
-                     1.0065 / vb::Val(afterPoorSymmetry.P[stone::EstimatedWeight]));
+    EXPECT_DOUBLE_EQ(afterPoorSymmetry.program.input.WeightFactor, afterPoorSymmetry.loadedWeightFactor());
 }
 
 TEST(MnuOpen_Click, CancelOrAnUnreadableFileChangesNothing) {

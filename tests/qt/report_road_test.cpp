@@ -126,8 +126,10 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
         EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
 }
 
-// A print killed before its PDF was whole left its copy under way in "Printed": the next
-// start removes it, and the next print takes the first free name.
+// A print killed before its PDF was whole left its copy under way in "Printed", and under
+// the file's own name the empty file the print dialog makes to see it can be written, or a
+// file cut short: none of them is a print. The next start removes them, and the next print
+// takes the first free name, whole.
 TEST(KilledPrint, TheNextStartRemovesWhatItLeftAndThePrintTakesTheFreeName) {
     ProgramRun program;
     const auto printed = program.home / "Printed";
@@ -136,12 +138,15 @@ TEST(KilledPrint, TheNextStartRemovesWhatItLeftAndThePrintTakesTheFreeName) {
                              [&](const std::filesystem::path&) {
                                  std::filesystem::create_directories(printed);
                                  std::ofstream(printed / "SAMPLE-001.pdf.copy-Ab12Cd");
+                                 std::ofstream(printed / "SAMPLE-001.pdf");
+                                 std::ofstream(printed / "SAMPLE-001(1).pdf") << "%PDF-1.4\n1 0 obj\n<<";
                              }),
               "0\n")
         << program.err;
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(printed)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"SAMPLE-001.pdf"});
+    EXPECT_NE(pdfTextOf(printed / "SAMPLE-001.pdf").find("SAMPLE-001"), std::string::npos);
 }
 
 // A direct print that prints nothing, refused (a stone id that cannot name the PDF file)

@@ -31,17 +31,17 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     const auto out = t.root.path() / "out";
     std::filesystem::create_directories(out);
     // The window asked for the PDF alone, into "out", under the stone id typed, with Enter.
-    const auto exportAs = [&](const char* stoneId, const std::filesystem::path& pdfFolder = {}) -> FrmStoneID& {
+    const auto exportAs = [&](const char* stoneId, const std::string& pdfFolder) -> FrmStoneID& {
         auto& w = t.program.forms.get<FrmStoneID>(t.program);
         w.TxtExport.setText(out.string());
         w.chkDataEx.setValue(0);
         w.chkPDF.setValue(1);
-        w.txtPDFExport.setText((pdfFolder.empty() ? out : pdfFolder).string());
+        w.txtPDFExport.setText(pdfFolder);
         w.txtStoneID.setText(stoneId);
         w.keyDown(&w.txtStoneID, 13, 0);
         return w;
     };
-    auto& w = exportAs("P-1");
+    auto& w = exportAs("P-1", out.string());
 
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
     ASSERT_TRUE(std::filesystem::exists(out / "P-1.pdf"));
@@ -51,7 +51,7 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     // A stone shown but not stored: the report would be of the stone the database holds,
     // so no PDF is written, and the grader is told why.
     t.program.app.shownNotStored = "Reports.mdb did not take the records of this step.";
-    exportAs("P-2");
+    exportAs("P-2", out.string());
     ASSERT_FALSE(t.dialogs.prompts().empty());
     EXPECT_NE(t.dialogs.prompts().back().find("The report was not exported: the stone shown is not stored"),
               std::string::npos)
@@ -60,11 +60,25 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
 
     // A PDF folder that is gone: the grader is told which one and why; nothing is written.
     t.program.app.shownNotStored.clear();
-    exportAs("P-3", out / "gone");
+    exportAs("P-3", (out / "gone").string());
     ASSERT_FALSE(t.dialogs.prompts().empty());
     EXPECT_NE(t.dialogs.prompts().back().find("the folder \"" + (out / "gone").string() + "\" does not exist"),
               std::string::npos)
         << t.dialogs.prompts().back();
+
+    // "Export PDF" ticked with its path left empty: refused by the box's name before anything
+    // of the stone is written, the window stays open for the path, and no PDF goes to the
+    // folder the program was started from.
+    t.root.write("drive/ReportPhoto/Photo.jpg", "a photo");
+    auto& open = exportAs("P-4", "");
+    ASSERT_FALSE(t.dialogs.prompts().empty());
+    EXPECT_NE(t.dialogs.prompts().back().find("\"Export PDF\" is ticked, but its \"PDF Path\" is empty"),
+              std::string::npos)
+        << t.dialogs.prompts().back();
+    EXPECT_TRUE(open.isLoaded());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "P-4.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(out / "P-4_Photo.jpg")) << "no photo exported";
+    std::filesystem::remove(std::filesystem::current_path() / "P-4.pdf");
 }
 
 }  // namespace
