@@ -214,15 +214,25 @@ TEST(OneReading, GiaGradesItsRoundedSetOnEveryRoad) {
 }
 
 // Beside a recut proposal, whose values are entered by hand, "Load Reports" grades the stone
-// as recorded, the stone as loaded: GIA on its rounded set, as its own run did.
+// as recorded, the stone as loaded: GIA on its rounded set, IIDGR on its measured values, as
+// the tiles of its own run did; under either tab.
 TEST(OneReading, TheStoneAsLoadedBesideAProposalIsGradedOnGiasRoundedSet) {
-    GradedHome t("older_generation.txt");
-    pavilionAtGiasBandEnd(t);
-    t.road();
-    const auto stored = cells(t);
-    t.program.forms.runUserRoad([&] { t.window().recutGradeSymButtons[0].click(); });
-    ASSERT_NE(t.program.input.StoneParams.at(stone::PavilionAngle), "40.46") << "a proposal is shown";
-    t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
-    EXPECT_EQ(differing(cells(t), stored, "Roundcutsym"), "");
-    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_OVERALL_GRADE"), "GIA-E");
+    for (const char* tab : {"0", "2"}) {
+        SCOPED_TRACE(std::string("tab ") + tab);
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+        pavilionAtGiasBandEnd(t);
+        t.road();
+        const auto stored = cells(t);
+        t.program.forms.runUserRoad([&] { t.window().recutGradeSymButtons[0].click(); });
+        ASSERT_NE(t.program.input.StoneParams.at(stone::PavilionAngle), "40.46") << "a proposal is shown";
+        t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
+        EXPECT_EQ(differing(cells(t), stored, "Round"), "");
+        for (const auto& [cutLab, grade] : {std::pair{"GIA", "GIA-E"}, std::pair{"IIDGR", "Very Good"}}) {
+            const auto rows = t.reportRows(std::string("Select CUT_OVER from RoundCutSym where CUT_LAB = '") + cutLab + "'");
+            ASSERT_EQ(rows.size(), 1u) << cutLab;
+            EXPECT_EQ(rows[0].at("CUT_OVER"), grade) << cutLab << ": its pair row";
+        }
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_OVERALL_GRADE"), "GIA-E");
+    }
 }
