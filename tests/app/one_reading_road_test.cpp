@@ -229,7 +229,8 @@ TEST(OneReading, TheStoneAsLoadedBesideAProposalIsGradedOnGiasRoundedSet) {
         t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
         EXPECT_EQ(differing(cells(t), stored, "Round"), "");
         for (const auto& [cutLab, grade] : {std::pair{"GIA", "GIA-E"}, std::pair{"IIDGR", "Very Good"}}) {
-            const auto rows = t.reportRows(std::string("Select CUT_OVER from RoundCutSym where CUT_LAB = '") + cutLab + "'");
+            const auto rows =
+                t.reportRows(std::string("Select CUT_OVER from RoundCutSym where CUT_LAB = '") + cutLab + "'");
             ASSERT_EQ(rows.size(), 1u) << cutLab;
             EXPECT_EQ(rows[0].at("CUT_OVER"), grade) << cutLab << ": its pair row";
         }
