@@ -168,20 +168,42 @@ TEST_F(MainWindowKeys, AnOpenMenuKeepsItsKeys) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-// A command that fails before its end (File > Export DMC Data into a folder that does not
-// exist) says so in the window, with what failed, and on standard error.
+// A command that fails before its end says so in the window, with what failed, and on
+// standard error: File > Save DMC Data (Alt+F, D) with a folder in the DiamCalc file's place
+// names the file it could not write, and its step stops there.
 TEST_F(MainWindowKeys, ACommandThatFailsSaysSoInTheWindow) {
+    const fs::path dmc = home / "DMC_Recut.txt";
+    fs::remove(dmc);
+    fs::create_directory(dmc);
     focusClientArea();
-    const std::string target = (home / "no such folder" / "dmc.txt").string();
+    said();
+    ::testing::internal::CaptureStderr();
+    press(Qt::Key_F, Qt::AltModifier);
+    press(Qt::Key_D);
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    const std::string told = said();
+    EXPECT_NE(told.find("The DiamCalc file " + dmc.string() + " was not written"), std::string::npos) << told;
+    EXPECT_NE(told.find("The step stopped at an error before its end: "), std::string::npos) << told;
+    EXPECT_NE(standardError.find(dmc.string()), std::string::npos) << standardError;
+    EXPECT_TRUE(fs::is_directory(dmc));
+}
+
+// A file the grader names that cannot be written (File > Export DMC Data, Alt+F and M, into a
+// folder that does not exist) is refused by name alone: no step fails, nothing is written.
+TEST_F(MainWindowKeys, AFileThatCannotBeWrittenIsRefusedByNameAlone) {
+    focusClientArea();
+    const fs::path gone = home / "no such folder";
+    const std::string target = (gone / "dmc.txt").string();
     dialogs.answerSaveFile(target);
+    said();
     ::testing::internal::CaptureStderr();
     press(Qt::Key_F, Qt::AltModifier);
     press(Qt::Key_M);
     const std::string standardError = ::testing::internal::GetCapturedStderr();
-    const std::string told = said();
-    EXPECT_NE(told.find(target), std::string::npos) << told;
-    EXPECT_NE(told.find("Path not found"), std::string::npos) << told;
-    EXPECT_NE(standardError.find(target), std::string::npos) << standardError;
+    EXPECT_EQ(said(), "The file " + target + " was not written: the folder \"" + gone.string() +
+                          "\" does not exist. \"Export DMC Data\" wrote nothing.\n");
+    EXPECT_EQ(standardError.find("Run-time error"), std::string::npos) << standardError;
+    EXPECT_FALSE(fs::exists(gone));
 }
 
 // The frame opened by the back quote, then the keyboard alone: each Tab goes to the next
