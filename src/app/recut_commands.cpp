@@ -17,6 +17,7 @@
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
+#include "forms/forms.h"
 #include "grading/grading_dispatch.h"
 #include "grading/held_values.h"
 #include "grading/lab_results.h"
@@ -80,6 +81,14 @@ void tell(Program& program, const std::string& text) {
     message.prompt = text;
     message.icon = platform::MsgBoxIcon::Information;
     program.dialogs().msgBox(message);
+}
+
+// How a press ended, told once its records are whole and kept: while the message waits,
+// the file holds what the press leaves, never the tables it emptied on its way.
+void tellOnceKept(Program& program, const std::optional<std::string>& said) {
+    if (!said) return;
+    program.forms.keepRoadSoFar();
+    tell(program, *said);
 }
 
 // The recut searches follow the stone's GIA grade: without one (the option "Fast" grades
@@ -404,11 +413,17 @@ private:
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
+// How a search from the stone shown ended: whether the stone shown is the search's, and
+// what the grader is told once the press's records are kept.
+struct SearchEnd {
+    bool shown = false;
+    std::optional<std::string> said;
+};
+
 // One search from the stone shown towards RecutTarget. A failure, an end on no stone
 // that grades better and an end on values that are no stone put the stone back and say
 // so; an end short of the target column says so and keeps the better stone it reached.
-// True when the stone shown is the search's.
-bool searchFromStoneShown(Program& program) {
+SearchEnd searchFromStoneShown(Program& program) {
     const recutwin::GraderLocks graderLocks(program);
     StoneBeforeRecut before(program);
     // The search has no error handling of its own: a failure ends it, the stone is put
@@ -416,23 +431,19 @@ bool searchFromStoneShown(Program& program) {
     bool searched = false;
     if (auto failure = vb::firstFailureEnds([&] { searched = RecutSearch(program).run(); })) {
         before.restore();
-        tell(program, *failure);
-        return false;
+        return {false, failure};
     }
-    if (!searched) return false;  // a shape the search refused, with its own message
+    if (!searched) return {};  // a shape the search refused, with its own message
     if (before.moved() ? !before.improved() : !before.recorded()) {
         if (before.moved()) before.restore();
-        tell(program, "The recut search found no stone that grades better: the stone is left as it was.");
-        return false;
+        return {false, "The recut search found no stone that grades better: the stone is left as it was."};
     }
     const int16_t target = program.recut.RecutTarget;
-    if (!before.reached(target)) {
-        const std::string column =
-            target >= 0 && target <= 3 ? program.recut.panel.header(target) : "grade " + std::to_string(target);
-        tell(program, "The recut search did not reach " + column +
-                          ": the better stone it found is shown, and no recut column holds it.");
-    }
-    return true;
+    if (before.reached(target)) return {true, std::nullopt};
+    const std::string column =
+        target >= 0 && target <= 3 ? program.recut.panel.header(target) : "grade " + std::to_string(target);
+    return {true, "The recut search did not reach " + column +
+                      ": the better stone it found is shown, and no recut column holds it."};
 }
 
 }  // namespace
@@ -444,22 +455,27 @@ void recutToOriginalSymmetry(Program& program) {
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     const KeptCandidateRows kept(program);
     emptyCandidateTables(program);
-    if (!searchFromStoneShown(program)) {
+    const SearchEnd end = searchFromStoneShown(program);
+    if (!end.shown) {
         kept.putBack();
-        return;
+    } else {
+        step([&] { recutwin::showRecutView(program); });
+        step([&] { SaveFacetDat(program); });
+        // The records and the report shown take the proposal shown, as after the symmetry recut.
+        step([&] { Command13_Click(program); });
     }
-    step([&] { recutwin::showRecutView(program); });
-    step([&] { SaveFacetDat(program); });
-    // The records and the report shown take the proposal shown, as after the symmetry recut.
-    step([&] { Command13_Click(program); });
+    tellOnceKept(program, end.said);
 }
 
 void searchRecutDirectly(Program& program) {
-    if (mainWindowCommandRefused(program, "The automatic recut")) return;
-    if (!giaGradeToFollow(program) || !searchFromStoneShown(program)) return;
-    // The GIA symmetry record takes the proposal shown, as after the symmetry recut.
-    step([&] { refreshGiaSymmetry(program); });
-    step([&] { Command13_Click(program); });
+    if (mainWindowCommandRefused(program, "The automatic recut") || !giaGradeToFollow(program)) return;
+    const SearchEnd end = searchFromStoneShown(program);
+    if (end.shown) {
+        // The GIA symmetry record takes the proposal shown, as after the symmetry recut.
+        step([&] { refreshGiaSymmetry(program); });
+        step([&] { Command13_Click(program); });
+    }
+    tellOnceKept(program, end.said);
 }
 
 void showRecutValues(Program& program) {
@@ -475,7 +491,7 @@ void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Prog
     std::optional<GPlusFound> found;
     if (auto failure = vb::firstFailureEnds([&] { found = gPlus(program); })) {
         before.restore();
-        tell(program, *failure);
+        tellOnceKept(program, failure);
         return;
     }
     const std::optional<std::string> why = before.whyNotBetter();
@@ -487,11 +503,11 @@ void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Prog
     // end) when it finds nothing better: they are no proposal.
     if (before.moved()) before.restore();
     if (!found) {
-        tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+        tellOnceKept(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
         return;
     }
-    tell(program, "\"G +\" found " + valueName(found->index) + "=" + vb::CStr(found->value) + ", but " + *why +
-                      ": the stone is left as it was.");
+    tellOnceKept(program, "\"G +\" found " + valueName(found->index) + "=" + vb::CStr(found->value) + ", but " + *why +
+                              ": the stone is left as it was.");
 }
 
 void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }

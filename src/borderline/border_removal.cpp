@@ -1,8 +1,9 @@
 // "Remove BorderLine Case": the stone takes the border-safe values the GIA check
-// collected for its border-line entries, switches to manual entry and is regraded until
-// the cut border button shows the safe state, then every laboratory is regraded and the
-// reports refreshed. Values that would make the stone larger than the one loaded or lower
-// any laboratory's grade are not kept: the stone is put back as it was.
+// collected for its border-line entries, each as the grader's change of that value, under
+// manual entry; every laboratory is regraded, the cut border is checked again on the stone
+// the removal left and the records and reports follow it. Values that would make the stone
+// larger than the one loaded or lower any laboratory's grade are not kept: the stone is
+// put back as it was.
 
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -26,8 +27,11 @@
 #include "vb/number.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -44,16 +48,28 @@ bool safeSetOfThisStone(const Program& program) {
                xPublicVar::RoundOff(vb::Variant(weight), 4);
 }
 
-// The stone as it stands with the safe values of the entries the GIA check moved away from
-// a class border: the check's copy also holds the GIA-rounded values of every other entry
-// (diameter, girdles), which are none of the removal's.
-ParamArray safeStone(const Program& program) {
-    ParamArray stone = program.input.StoneParams;
+// The entries the GIA check moved away from a class border, with their safe values: the
+// check's copy also holds the GIA-rounded values of every other entry (diameter, girdles),
+// which are none of the removal's.
+std::vector<std::pair<int, std::string>> safeValues(const Program& program) {
+    std::vector<std::pair<int, std::string>> moved;
     const ParamArray& safe = *program.borderline.BorderSafeParams;
     const ParamArray& checked = program.borderline.BorderWorkParams;
-    for (std::size_t i = 0; i < stone.size() && i < checked.size(); ++i)
-        if (safe[i] != checked[i]) stone[i] = safe[i];
-    return stone;
+    for (std::size_t i = 0; i < safe.size() && i < checked.size(); ++i)
+        if (safe[i] != checked[i]) moved.emplace_back(static_cast<int>(i), safe[i]);
+    return moved;
+}
+
+// The safe value of an entry taken as the grader's change of that one value, as an arrow
+// or "G +" moves it: its box shows it, its linked values follow by its rules (the crown
+// height or angle with the table, the parts adding up to the total depth) and every value
+// under a lock keeps its value.
+void takeSafeValue(Program& program, int entry, const std::string& value) {
+    program.input.StoneParams.at(static_cast<std::size_t>(entry)) = value;
+    mainwin::setBoxText(program, entry, value);
+    program.grading.ChangedParamIndex = entry;
+    program.input.ScanValuesMode = false;
+    Update_Manual(program, ManualChange::OneValue);
 }
 
 // Why the stone the removal left is not kept, first found: it is wider or deeper than the
@@ -92,15 +108,6 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return std::nullopt;
     if (!safeSetOfThisStone(program)) return std::nullopt;
-    // One regrade from the entry taken as changed; true once the cut border is safe. Each
-    // pass starts again from the safe values: the rules of the entry run on them whatever
-    // the pass before left.
-    auto regrade = [&](int entry) {
-        program.grading.ChangedParamIndex = entry;
-        stepUpdateData(program, true);
-        return program.grading.panel[panelRow::CutBorder] == "SAFE CUT Border";
-    };
-
     // The stone as shown, before any grading: a refused removal leaves it so.
     const ShownStone shown(program);
     const ParamArray graded = input.GradedParams;
@@ -109,30 +116,15 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     FindClass(program, -1);
     std::array<std::optional<double>, kLabCount> before;
     for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
-    const ParamArray safeValues = safeStone(program);
+    const auto moved = safeValues(program);
     const bool scanValues = input.ScanValuesMode;
     const bool manual = program.grading.choices.manualEntry;
     const bool estimateShown = mainwin::boxVisible(program, stone::EstimatedWeight);
 
-    for (int passes = 0; passes < 2; ++passes) {
-        input.ScanValuesMode = false;
-        input.StoneParams = safeValues;
-        input.GradedParams = safeValues;
-        program.grading.ChangedParamIndex = 0;
-        mainwin::setManualEntry(program, true);
-        Manual_entry_Click(program);
-        bool safe = regrade(stone::SpinStep);
-        for (int entry : {stone::SpinStep, stone::Table, stone::PavilionAngle, stone::CrownAngle}) {
-            if (safe) break;
-            // The rules of a value the removal left as it stood have nothing to follow: run,
-            // they would work out its linked values again and move them (the girdle under a
-            // held total depth).
-            const auto at = static_cast<std::size_t>(entry);
-            if (entry != stone::SpinStep && sameStoneValue(safeValues[at], shown.values()[at])) continue;
-            safe = regrade(entry);
-        }
-        if (safe) break;
-    }
+    input.ScanValuesMode = false;
+    mainwin::setManualEntry(program, true);
+    Manual_entry_Click(program);
+    for (const auto& [entry, value] : moved) takeSafeValue(program, entry, value);
     FindClass(program, -1);
 
     const std::optional<std::string> why = whyNotKept(program, before, shown.values());
@@ -148,7 +140,16 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
         // Nothing changed: the records and the report shown stay as they are.
         return why;
     }
-    program.app.reportPresentation->refresh();
+    // The stone the removal left is checked again, as the check that found its border-line
+    // entries checked the stone before: the marks, the border buttons, the records and the
+    // report follow it (the safe state, or the border lines it still has).
+    auto& app = program.app;
+    const std::string extensive = app.OptExtensiveBorderline;
+    app.OptExtensiveBorderline = std::string(1, program.borderline.safeSetStone.extensive ? '1' : '0');
+    program.borderline.BorderChecked = 0;
+    LimitGridLayout::CheckCutBorder(program, 0);
+    app.OptExtensiveBorderline = extensive;
+    app.reportPresentation->refresh();
     return why;
 }
 

@@ -98,7 +98,7 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& P = input.StoneParams;
     auto& G = input.GradedParams;
     state.BorderSafeParams = P;
-    state.safeSetStone = {input.MeasuredParamSet, vb::Val(P.at(stone::Weight))};
+    state.safeSetStone = {input.MeasuredParamSet, vb::Val(P.at(stone::Weight)), app.OptExtensiveBorderline == "1"};
     state.BorderWorkParams = P;
     G = P;
 

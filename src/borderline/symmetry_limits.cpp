@@ -73,7 +73,6 @@ void CheckSymBorder(Program& program, int16_t show) {
         LimitGridLayout_sym::CheckSymBorderGIA(program);
     } else if (giaSymmetryGraded(program)) {
         const std::string name = state.LabDisplayName, key = state.LabRegKey;
-        const auto limits = state.BorderLimits;
         const ParamArray graded = program.input.GradedParams;
         state.LabDisplayName = "GIA";
         state.LabRegKey.clear();
@@ -83,7 +82,6 @@ void CheckSymBorder(Program& program, int16_t show) {
         });
         state.LabDisplayName = name;
         state.LabRegKey = key;
-        state.BorderLimits = limits;
         program.input.GradedParams = graded;
     }
     if (chosen == lab::GIA && show == -1) symmetryViewer(program).Show();

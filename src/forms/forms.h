@@ -129,6 +129,12 @@ public:
     std::function<void()> setKeepGraderStep(std::function<void()> step) {
         return std::exchange(keepGraderStep_, std::move(step));
     }
+    // The road running has written what it ends on, whole, and is about to tell the grader
+    // how it ended: what it wrote is kept now, as a grader's step in a window is, so that
+    // the file holds it while the message waits (nothing outside a road).
+    void keepRoadSoFar() const {
+        if (keepGraderStep_) keepGraderStep_();
+    }
     // Repaints the window now outside a user's road; inside one, the loop repaints what
     // changed once the road returns to it: one repaint per road, not one per change.
     void refreshAfterRoad(Form& form);

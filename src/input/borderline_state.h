@@ -21,6 +21,7 @@ struct Program;
 struct SafeSetStone {
     MeasuredParams measured;
     double weight = 0;
+    bool extensive = false;  // the check swept the shifted scenarios too
 };
 
 struct BorderlineState {
@@ -31,9 +32,12 @@ struct BorderlineState {
     // the BorderLine table write); cleared by "&Extensive Border Check" and when a new
     // stone loads.
     int16_t BorderChecked = 0;
-    // The border allowances of the cut or symmetry rows, whichever were loaded last:
-    // viewer row r keeps its allowance at r - 2.
+    // The cut border allowances of the laboratory checked last: the viewer's row r keeps
+    // its allowance at r - 2.
     std::array<float, 51> BorderLimits{};
+    // The symmetry border allowances, apart from the cut ones: symmetry row r's at r, as
+    // the symmetry viewer loaded them last (none before its first load).
+    std::array<float, 17> SymBorderLimits{};
     // The cut marks: row r (2 to 11) of scenario s (0 to 6) at r - 2 + 10 s; "" while
     // a side keeps the class, "-d"/"-dd"/"-u"/"-uu" and "+d"/"+dd"/"+u"/"+uu" otherwise.
     std::array<std::string, 99> BorderMarksMinus{}, BorderMarksPlus{};

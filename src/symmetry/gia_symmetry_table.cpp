@@ -177,7 +177,7 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key, const ExportKeyMeasured& me
         if (!row.valueKey) cells[1] = cells[2];
         cells[9] = vb::CStr(g);
 
-        const double a = program_.borderline.BorderLimits.at(k + 2);
+        const double a = program_.borderline.SymBorderLimits.at(k);
         const int16_t gm = grade(d - a);
         if (gm > symmetry.SymGradeMinus) symmetry.SymGradeMinus = gm;
         cells[10] = vb::CStr(gm);

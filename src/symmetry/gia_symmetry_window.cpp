@@ -21,7 +21,6 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "engines/symmetry_ladders.h"
 #include "forms/forms.h"
-#include "forms/windows/border_viewers.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
@@ -171,7 +170,8 @@ bool FrmSymData_GIA::gradePass(const ExportKey& key, const ExportKeyMeasured& me
     if (!gradeRows(key, measured)) return false;
     if (program_.symmetry.SymRecutRequested) recutPass(key);
     fillGrid();
-    loadAllowances();
+    // The symmetry allowances the next pass grades with.
+    LimitGridLayout_sym::LayoutSymGrid(program_);
     return true;
 }
 
@@ -234,15 +234,6 @@ void FrmSymData_GIA::fillGrid() {
     const std::string N = className(static_cast<int16_t>(symmetry.SymRecutTarget - 1));
     recutSymmetryGrade.setCaption(N);
     recut[symRow::Overall][0] = N;
-}
-
-void FrmSymData_GIA::loadAllowances() {
-    LimitGridLayout_sym::LayoutSymGrid(program_);
-    auto& grid = program_.forms.made<frmlimit_sym>().ssGrid;
-    auto& limits = program_.borderline.BorderLimits;
-    // Each row's allowance as the limit grid's allowance column holds it.
-    for (int r = 0; r < grid.Rows(); ++r)
-        limits.at(static_cast<std::size_t>(r)) = static_cast<float>(vb::Val(grid.TextMatrix(r, 1)));
 }
 
 void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float MaxLimitGrade, float RowIndex) {

@@ -81,8 +81,6 @@ private:
     // A stone without symmetry measurements (opened from a stone file): both tables and the
     // overall grade "-", nothing graded.
     void showNotMeasured();
-    // The allowances of the symmetry rows from the limit grid and the settings.
-    void loadAllowances();
     // The GIA class name of a grade, looked up once per grade within a load.
     std::string className(int16_t grade);
 

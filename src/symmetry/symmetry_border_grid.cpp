@@ -56,7 +56,9 @@ void LoadSymLimits(Program& program) {
         const std::string name = vb::Replace(vb::Replace(ssGrid.TextMatrix(i, 0), " ", "_"), "+", "");
         const double allowance = vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
         ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
-        program.borderline.BorderLimits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
+        const auto row = static_cast<std::size_t>(i - 2);
+        if (row < program.borderline.SymBorderLimits.size())
+            program.borderline.SymBorderLimits[row] = vb::CSng(allowance);
     }
     headLimitsGrid(ssGrid);
     const int last = ssGrid.Rows() - 1;

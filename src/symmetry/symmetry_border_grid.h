@@ -1,6 +1,6 @@
 // The GIA symmetry border check's rows and allowances: the symmetry viewer laid out
 // from SymDetailTable, the allowances read from the current laboratory's "Limits_sym"
-// settings into the limits grid and BorderLimits (viewer row r at r - 2).
+// settings into the limits grid and SymBorderLimits (viewer row r at r - 2).
 #pragma once
 
 namespace facetrix {
@@ -13,7 +13,8 @@ namespace LimitGridLayout_sym {
 // 20), then their allowances.
 void LayoutSymGrid(Program& program);
 // The allowance of every viewer row from 2 on, named after its caption (blanks as "_",
-// "+" dropped), into column 1 of the limits grid and BorderLimits(row - 2).
+// "+" dropped), into column 1 of the limits grid and, for the symmetry rows,
+// SymBorderLimits(row - 2).
 void LoadSymLimits(Program& program);
 }  // namespace LimitGridLayout_sym
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace facetrix;
@@ -61,7 +62,9 @@ TEST(RecutRoad, KeyURecutsThePoorStoneAsTheToolBarDoes) {
 // AGS and most other laboratories, so the stone, its boxes, its grades and its records
 // stay as they were, and the operator is told which.
 TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
-    for (const char* allowance : {"0.3", "0.6"}) {
+    const std::pair<const char*, const char*> lowered[] = {{"0.3", "AGS, AGS-GOLD, GIA, HRD, IIDGR"},
+                                                           {"0.6", "AGS, AGS-GOLD, GIA, HRD, USERLAB, IIDGR"}};
+    for (const auto& [allowance, labs] : lowered) {
         SCOPED_TRACE(allowance);
         GradedHome t("older_generation.txt");
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
@@ -95,9 +98,8 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
             EXPECT_EQ(t.reportRow("YK08_AGS")[side], "0 Ideal") << side;
         }
         ASSERT_FALSE(t.dialogs.prompts().empty());
-        EXPECT_EQ(t.dialogs.prompts().back(),
-                  "The border-safe values would lower the grade under AGS, AGS-GOLD, "
-                  "GIA, HRD, USERLAB, IIDGR: the stone is left as it was.");
+        EXPECT_EQ(t.dialogs.prompts().back(), std::string("The border-safe values would lower the grade under ") +
+                                                  labs + ": the stone is left as it was.");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/program_end.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "stone_variants.h"
 #include "support/database_dump.h"
 #include "vb/number.h"
 
@@ -33,6 +34,8 @@ using namespace facetrix;
 using facetrix::testing::CapturingRenderer;
 using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
+using facetrix::testing::printShown;
+using facetrix::testing::steeperCrown;
 
 namespace {
 
@@ -90,43 +93,6 @@ void expectRecordsHold(GradedHome& t, const std::string& after) {
         EXPECT_EQ(vb::Val(unmarked(recut.at(std::string("RCT_") + column))), value(P, entry))
             << after << ": RCT_" << column;
     }
-}
-
-// The sample stone with its crown 2.5 degrees steeper and its crown height and total depth
-// 1.45 % higher, every facet's value with it: crown angle 37, crown height 16.47, total
-// depth 62.94 (AGS "3 Good", GIA-V under the installation's locks).
-void steeperCrown(GradedHome& t) {
-    const std::pair<const char*, double> shifts[] = {{"CROWN_ANGLE_DEG", 2.5},
-                                                     {"CROWN_HEIGHT_PC", 1.45},
-                                                     {"CROWN_HEIGHT_MM", 0.094},
-                                                     {"TOTAL_DEPTH_PC", 1.45},
-                                                     {"TOTAL_DEPTH_MM", 0.094}};
-    std::istringstream in(t.read("Test.txt"));
-    std::string line, out;
-    while (std::getline(in, line)) {
-        const auto eq = line.find('=');
-        const std::string key = line.substr(0, eq);
-        for (const auto& [family, shift] : shifts) {
-            const std::string f(family);
-            const bool member = key == f || (key.rfind(f + "_", 0) == 0 && !key.ends_with("_DEV"));
-            if (eq == std::string::npos || !member) continue;
-            const std::string text = line.substr(eq + 1, line.find('\r') - eq - 1);
-            const auto point = text.find('.');
-            const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-            char shifted[32];
-            std::snprintf(shifted, sizeof shifted, "%.*f", decimals, std::stod(text) + shift);
-            line = key + "=" + shifted + "\r";
-        }
-        out += line + "\n";
-    }
-    t.write("Test.txt", out);
-}
-
-void printShown(GradedHome& t) {
-    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    auto& w = t.window();
-    w.focusMoved(&w.TbPic[0]);
-    w.keyDown(&w.TbPic[0], 'P', 0);
 }
 
 }  // namespace
@@ -194,45 +160,47 @@ TEST(PresetFiles, ARefusedFileChangesNothingAndAWholeOneIsShownGradedAndStored) 
         }
 }
 
-// "Remove BorderLine Case" under GIA. On the poor stone a pavilion allowance of 2 or 3 gives
-// a safe pavilion that would grow the diameter 6.450 to 6.898 or 7.097 mm (and lower AGS
-// Gold): a removal cuts the stone and cannot make it larger, so the stone (every value in
-// its own text), its boxes, its tabs and every record stay, and the grader is told the
-// measure. On the older stone the safe pavilion keeps the size but lowers laboratories: put
-// back, and they are named. With
-// a crown allowance of 3 the safe crown lowers none: it is kept, the other values as they
-// stood (not the check's GIA-rounded copy), held values kept, the parts adding up and both
-// records holding it.
+// "Remove BorderLine Case" under GIA, each safe value taken as the grader's change of that
+// value. The older stone's safe pavilion (allowance 0.3) lowers laboratories under the held
+// total depth, and with the total depth free makes the stone deeper than the one loaded
+// (3.995 mm against 3.966); the poor stone's (allowance 3) lowers GIA and IIDGR: a removal
+// cuts the stone and must not lower it, so the stone (every value in its own text), its
+// boxes, its tabs and every record stay, and the grader is told why. With a crown allowance
+// of 3 the safe crown lowers none: it is kept, the other values as they stood (not the
+// check's GIA-rounded copy), held values kept, the parts adding up and both records
+// holding it.
 TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAndSaid) {
     struct Case {
         const char* stone;
         const char* row;
         const char* allowance;
+        bool depthHeld;
         const char* says;  // nullptr: kept
     };
     const Case cases[] = {
-        {"poor_stone.txt", "PAVILION", "2",
-         "The border-safe values would make the stone larger than the one loaded: DIAMETER_MM 6.898 above 6.450: the "
-         "stone is left as it was."},
-        {"poor_stone.txt", "PAVILION", "3",
-         "The border-safe values would make the stone larger than the one loaded: DIAMETER_MM 7.097 above 6.450: the "
-         "stone is left as it was."},
-        {"older_generation.txt", "PAVILION", "0.3",
-         "The border-safe values would lower the grade under AGS, AGS-GOLD, GIA, HRD, USERLAB, IIDGR: the stone is "
-         "left as it was."},
-        {"poor_stone.txt", "CROWN", "3", nullptr},
+        {"older_generation.txt", "PAVILION", "0.3", false,
+         "The border-safe values would make the stone larger than the one loaded: TOTAL_DEPTH_MM 3.995 above 3.966: "
+         "the stone is left as it was."},
+        {"older_generation.txt", "PAVILION", "0.3", true,
+         "The border-safe values would lower the grade under AGS, AGS-GOLD, GIA, HRD, IIDGR: the stone is left as it "
+         "was."},
+        {"poor_stone.txt", "PAVILION", "3", true,
+         "The border-safe values would lower the grade under GIA, IIDGR: the stone is left as it was."},
+        {"poor_stone.txt", "CROWN", "3", true, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.stone) + " " + c.row + " " + c.allowance);
+        SCOPED_TRACE(std::string(c.stone) + " " + c.row + " " + c.allowance + (c.depthHeld ? "" : ", depth free"));
         GradedHome t(c.stone);
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
         t.setSetting("SOFTWARE\\Brillora\\Limits", c.row, c.allowance);
+        if (!c.depthHeld) t.setSetting("SOFTWARE\\Brillora\\CheBx", "CB-31", "0");
         t.options({{"Borderline Checking", "1"}});
         t.road();
         auto& w = t.window();
         ASSERT_TRUE(w.Remove_border.Visible());
         const ParamArray& P = t.program.input.StoneParams;
         const ParamArray before = P;
+        const ParamArray safe = *t.program.borderline.BorderSafeParams;
         const auto boxes = boxTexts(w);
         const auto tabs = tabClasses(t);
         const auto stored = dumpDatabase(t.home() / "Reports.mdb").rows;
@@ -248,7 +216,7 @@ TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAnd
             continue;
         }
         EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
-        EXPECT_EQ(value(P, stone::CrownAngle), value(*t.program.borderline.BorderSafeParams, stone::CrownAngle));
+        EXPECT_EQ(value(P, stone::CrownAngle), value(safe, stone::CrownAngle));
         for (int entry : {stone::Diameter, stone::PavilionAngle, stone::LowerGirdleDepth, stone::LowerHalf, stone::Star,
                           stone::GirdleBezel, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
             EXPECT_EQ(value(P, entry), value(before, entry)) << entry;

@@ -1,5 +1,5 @@
-// "Remove BorderLine Case": the stone takes the safe values of its own last GIA check
-// and is regraded until the cut border button rests.
+// "Remove BorderLine Case": the stone takes the safe values of its own last GIA check, each
+// as the grader's change of that value, and is checked again.
 
 #include "borderline/border_fixture.h"
 #include "common/app_state.h"
@@ -36,23 +36,32 @@ struct Removal : BorderFixture {
     }
 };
 
-TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
-    Removal f;
-    ASSERT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
-    f.program.input.ScanValuesMode = true;
-    f.param(stone::Table) = "56.3";
-    Remove_border_Click(f.program);
-    // The safe table 56.1, the crown height following it at the crown angle as it stood;
-    // no rule of a value the removal left (the crown angle's would move the table again).
-    EXPECT_EQ(f.param(stone::Table), "56.1");
-    EXPECT_EQ(vb::Val(f.param(stone::CrownAngle)), 34.5);
-    EXPECT_EQ(f.param(stone::CrownHeight), "15.09");  // (100 - 56.1) / 2 * tan 34.5 degrees
-    EXPECT_TRUE(f.program.grading.choices.manualEntry);
-    EXPECT_FALSE(f.program.input.ScanValuesMode);
-    // Under GIA the button keeps its border caption: every entry of a value moved was tried.
-    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 2);
-    EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
-    EXPECT_TRUE(f.marks().removalShown);
+// The safe table 56.1 taken as the grader's table: with the crown angle held the crown
+// height follows it ((100 - 56.1) / 2 * tan 34.5 degrees), with the crown height held the
+// crown angle does. The check of the stone left finds the table off its border: the
+// button rests and the removal button goes.
+TEST(BorderRemoval, TakesTheSafeValuesAsTheGradersAndChecksTheStoneItLeaves) {
+    struct Case {
+        int held;
+        const char* crownAngle;
+        const char* crownHeight;
+    };
+    for (const Case& c : {Case{stone::CrownAngle, "34.5", "15.09"}, Case{stone::CrownHeight, "34.37", "15.02"}}) {
+        SCOPED_TRACE(c.held);
+        Removal f;
+        ASSERT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
+        f.main().CheBx[c.held].setTag("1");
+        f.program.input.ScanValuesMode = true;
+        f.param(stone::Table) = "56.3";
+        Remove_border_Click(f.program);
+        EXPECT_EQ(f.param(stone::Table), "56.1");
+        EXPECT_EQ(vb::Val(f.param(stone::CrownAngle)), vb::Val(c.crownAngle));
+        EXPECT_EQ(vb::Val(f.param(stone::CrownHeight)), vb::Val(c.crownHeight));
+        EXPECT_TRUE(f.program.grading.choices.manualEntry);
+        EXPECT_FALSE(f.program.input.ScanValuesMode);
+        EXPECT_EQ(f.cutButton(), "SAFE CUT Border");
+        EXPECT_FALSE(f.marks().removalShown);
+    }
 }
 
 TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
@@ -64,15 +73,6 @@ TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
     Remove_border_Click(f.program);
     EXPECT_EQ(f.param(stone::Table), "56.1") << "the safe table";
     EXPECT_TRUE(f.program.grading.choices.manualEntry);
-}
-
-TEST(BorderRemoval, StopsOnceTheButtonRests) {
-    Removal f;
-    f.program.app.OptBorderlineChecking = "0";
-    showRow(f.program.grading.panel, f.main(), panelRow::CutBorder, "SAFE CUT Border");
-    Remove_border_Click(f.program);
-    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 0);
-    EXPECT_NEAR(vb::Val(f.param(stone::Table)), 56.1, 0.005);
 }
 
 TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {

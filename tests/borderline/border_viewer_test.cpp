@@ -172,7 +172,7 @@ TEST(BorderViewer, SymmetrySaveStoresTheRowsAndShowsTheCheckAgain) {
     EXPECT_EQ(f.stored(key, "OVERALL_SYM"), "");
     EXPECT_TRUE(f.symViewer().Visible());
     EXPECT_EQ(f.symViewer().ssGrid.TextMatrix(3, 1), "0.5");
-    EXPECT_EQ(f.program.borderline.BorderLimits[1], 0.5f);
+    EXPECT_EQ(f.program.borderline.SymBorderLimits[1], 0.5f);
     EXPECT_NE(f.program.symmetry.SymDetailTable[1][11], "");  // the symmetry was calculated again
 }
 

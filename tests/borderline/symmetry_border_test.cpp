@@ -144,13 +144,13 @@ TEST(SymmetryBorderCheck, ReadsTheLeadingNumberOfEachStoredAllowance) {
     for (const auto& c : cases) {
         SymBorder f;
         f.grades("0", "0", "0");
-        f.program.borderline.BorderLimits[1] = 9;
+        f.program.borderline.SymBorderLimits[1] = 9;
         if (c.stored) f.symLimit("TABLE_PC_DEV", c.stored);
         f.symLimit("TEV", "0.4");
         f.check();
         EXPECT_EQ(f.symViewer().ssGrid.TextMatrix(3, 1), c.shown) << (c.stored ? c.stored : "missing");
-        EXPECT_EQ(f.program.borderline.BorderLimits[1], c.allowance) << (c.stored ? c.stored : "missing");
-        EXPECT_EQ(f.program.borderline.BorderLimits[16], 0.4f);
+        EXPECT_EQ(f.program.borderline.SymBorderLimits[1], c.allowance) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(f.program.borderline.SymBorderLimits[16], 0.4f);
     }
 }
 

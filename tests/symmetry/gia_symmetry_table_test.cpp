@@ -156,7 +156,7 @@ TEST(GiaSymmetryTable, AllowancesGiveTheBorderGradesAndMarks) {
     // The last mark set, overall row's minus side, names the button.
     EXPECT_EQ(f.t.program.grading.panel[panelRow::SymmetryBorder], "SYM-Upgrades Border-Line");
     EXPECT_EQ(f.t.program.grading.borderMarks.symmetryColour, forms::rgb(180, 255, 211));
-    EXPECT_EQ(f.t.program.borderline.BorderLimits[3], 0.5f);
+    EXPECT_EQ(f.t.program.borderline.SymBorderLimits[1], 0.5f);
 }
 
 TEST(GiaSymmetryTable, OtherSymmetryLaboratoryLeavesTheMainWindowBox) {

@@ -1,0 +1,146 @@
+// The border lines a check finds are the stone's own: the symmetry check grades with the
+// symmetry allowances alone, whatever cut allowances were loaded last, and after a border
+// removal the stone left is whole and checked again, so that the border buttons, both
+// records, the border-line tables and the print say what that check found.
+#include "capturing_renderer.h"
+#include "common/grading_state.h"
+#include "forms/windows/border_viewers.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "reports/reports_state.h"
+#include "stone_variants.h"
+#include "support/database_dump.h"
+#include "vb/number.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
+using facetrix::testing::dumpDatabase;
+using facetrix::testing::GradedHome;
+using facetrix::testing::printShown;
+using facetrix::testing::steeperCrown;
+
+namespace {
+
+double value(const ParamArray& P, int entry) { return vb::Val(P[static_cast<std::size_t>(entry)]); }
+
+// Every mark column of the table's row is empty: no row of the check is a border line.
+void expectNoMarks(GradedHome& t, const char* table) {
+    const auto rows = t.reportRows(std::string("Select * from ") + table);
+    ASSERT_EQ(rows.size(), 1u) << table;
+    for (const auto& [column, mark] : rows.front()) {
+        if (column == "RID") continue;
+        EXPECT_EQ(mark, "") << table << "." << column;
+    }
+}
+
+}  // namespace
+
+// The poor stone under AGS, the border viewer's STAR allowance saved as 1, then "Load
+// Reports". Without a symmetry allowance the symmetry is safe; with one of 1 for the
+// table's deviation it is a border line. The symmetry button, both records, the print and
+// "BorderLine_Sym" say the same, as the stone's own run with those allowances stores it.
+// (The cut allowances reached the symmetry calculation's first pass: the table's deviation
+// graded with the STAR allowance, and the button said "SYM-Degrades Border-Line" where the
+// records and the print said safe.)
+TEST(BorderButton, TheSymmetryCheckReadsTheSymmetryAllowancesAlone) {
+    for (const char* symmetryAllowance : {"", "1"}) {
+        SCOPED_TRACE(std::string("symmetry allowance ") + symmetryAllowance);
+        const std::string caption = *symmetryAllowance ? "SYM-Degrades Border-Line" : "SAFE SYM Border";
+        const auto prepare = [&](GradedHome& home) {
+            home.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "0");
+            if (*symmetryAllowance)
+                home.setSetting("SOFTWARE\\Brillora\\Limits_sym", "TABLE_PC_DEV", symmetryAllowance);
+            home.options({{"Borderline Checking", "1"}});
+        };
+        GradedHome own("poor_stone.txt");
+        prepare(own);
+        own.setSetting("SOFTWARE\\Brillora\\Limits", "STAR", "1");
+        own.road();
+        const auto ownTable = dumpDatabase(own.home() / "Reports.mdb", {"BorderLine_Sym"}).rows;
+
+        GradedHome t("poor_stone.txt");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        prepare(t);
+        t.road();
+        auto& w = t.window();
+        t.program.forms.runUserRoad([&] { w.Border_line.Click(); });
+        auto& viewer = t.program.forms.get<FrmLimit>(t.program);
+        for (int row = 0; row < viewer.ssGrid.Rows(); ++row)
+            if (viewer.ssGrid.TextMatrix(row, 0).starts_with("STAR")) viewer.ssGrid.setTextMatrix(row, 1, "1");
+        t.program.forms.runUserRoad([&] { viewer.BtnSetLimit.Click(); });
+        t.program.forms.runUserRoad([&] { w.loadReportsButton.click(); });
+
+        EXPECT_EQ(w.Border_line_sym.Caption(), caption);
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE_SYM"), caption);
+        EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE_SYM"), caption);
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine_Sym"}).rows, ownTable);
+        printShown(t);
+        EXPECT_TRUE(printer.shows("symmetry " + caption)) << caption;
+    }
+}
+
+// The older stone with its crown at 37 degrees, "G +" twice (crown 35.90, table 54.5,
+// GIA-E) and the tool bar's border check, which finds the table within its allowance of a
+// GIA class border (safe at 54.69). Under the installation's locks (crown height and total
+// depth held) the safe table takes the crown angle with it (36.02), which AGS grades lower:
+// the stone is put back and the grader told. With the crown angle held the crown height
+// follows the table (16.40) and the girdle takes up the held total depth: kept, every
+// part adding up, and the check of the stone left finds no border line, which the border
+// button, the removal button, both records, "BorderLine" and the print say. (The removal
+// kept a crown height of 16.47 beside table 54.69 and crown 35.90, and left the button, the
+// records and the print at "CUT-Degrades Border-Line" with the removal button shown.)
+TEST(BorderRemovalRoad, TheStoneARemovalLeavesAddsUpAndIsCheckedAgain) {
+    for (const bool angleHeld : {false, true}) {
+        SCOPED_TRACE(angleHeld ? "crown angle held" : "the installation's locks");
+        GradedHome t("older_generation.txt");
+        steeperCrown(t);
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        t.road();
+        auto& w = t.window();
+        for (int press = 0; press < 2; ++press) t.program.forms.runUserRoad([&] { w.Gplus.Click(); });
+        if (angleHeld) w.CheBx[stone::CrownAngle].Click();
+        t.program.forms.runUserRoad([&] { w.ToolBar.userClick(w.ToolBar.Buttons("ChLmt").Index()); });
+        ASSERT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
+        ASSERT_TRUE(w.Remove_border.Visible());
+        const ParamArray& P = t.program.input.StoneParams;
+        const ParamArray before = P;
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.Remove_border.click(); });
+
+        const double crownHeight =
+            (100 - value(P, stone::Table)) / 2 * std::tan(value(P, stone::CrownAngle) * M_PI / 180);
+        EXPECT_NEAR(value(P, stone::CrownHeight), crownHeight, 0.005);
+        EXPECT_NEAR(value(P, stone::TotalDepth),
+                    value(P, stone::CrownHeight) + value(P, stone::PavilionDepth) + value(P, stone::GirdleBezel),
+                    0.005);
+        if (!angleHeld) {
+            EXPECT_EQ(t.dialogs.prompts(),
+                      std::vector<std::string>{
+                          "The border-safe values would lower the grade under AGS: the stone is left as it was."});
+            EXPECT_EQ(P, before);
+            EXPECT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
+            continue;
+        }
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+        EXPECT_EQ(value(P, stone::Table), 54.69);
+        EXPECT_EQ(value(P, stone::CrownAngle), 35.9);
+        EXPECT_EQ(value(P, stone::TotalDepth), value(before, stone::TotalDepth));
+        const std::string caption = "SAFE CUT Border";
+        EXPECT_EQ(w.Border_line.Caption(), caption);
+        EXPECT_FALSE(w.Remove_border.Visible());
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), caption);
+        EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), caption);
+        expectNoMarks(t, "BorderLine");
+        printShown(t);
+        EXPECT_TRUE(printer.shows("Border line: cut " + caption + ","));
+    }
+}
