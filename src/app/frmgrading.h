@@ -7,7 +7,7 @@
 //   app/frmgrading_shell_design.cpp     designShell: the shell's captions and events
 //   app/main_window_life_cycle.cpp      Form_Initialize, Form_Activate, Form_QueryUnload, Form_Unload
 //   app/main_window_load.cpp            Form_Load
-//   app/keyboard_and_toolbar.cpp        Form_KeyDown, Form_KeyPress, the tool bar
+//   app/keyboard_and_toolbar.cpp        Form_KeyDown, Form_KeyPress, Form_CommandChosen, the tool bar
 //   app/main_window_placement.cpp       placeControls, followWith and the button rows
 //   app/window_layout.cpp               setwindowsize: the layout file "winpos.txt"
 //   app/recut_panel_design.cpp          designRecutControls: recut panel and check buttons
@@ -39,6 +39,10 @@ public:
     void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
+    // A menu entry, a tool button or a command key chosen while a value box holds a typed
+    // value: the value is taken first, as Enter takes it, so the command works on the stone
+    // the boxes show (or the box shows the stone's value again, the value refused).
+    void Form_CommandChosen() override;
     void Form_MouseMove(int, int, double, double) override {}
 
     // The button rows that "winpos.txt" moves (main_window_placement.cpp). The first row

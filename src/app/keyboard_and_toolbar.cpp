@@ -23,6 +23,7 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_edit.h"
 #include "input/input_state.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
@@ -72,6 +73,15 @@ void recutDataView(Program& program) {
     showRecutValues(program);
 }
 
+void frmgrading::Form_CommandChosen() {
+    const forms::Control* focused = ActiveControl();
+    for (auto& box : TeBox)
+        if (&box == focused) {
+            if (takeTypedValue(program(), static_cast<int16_t>(box.Index()))) stoneEdited(program());
+            return;
+        }
+}
+
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
     // What is typed into a box edits the box: there no letter is a command.
@@ -82,6 +92,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
         // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone. The key is
         // a left press on its button: the same command, which also stores what it shows.
         if (presetKey(KeyCode)) {
+            Form_CommandChosen();
             auto& button = cmdF[KeyCode - 111];
             if (button.MouseDown) button.MouseDown(1, 0, 0, 0);
         }
@@ -123,7 +134,10 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             UserBox[0].SetFocus();
             break;
         default:
-            if (functionKey(KeyCode)) cmdsd_Click(program(), static_cast<int16_t>(KeyCode - 112));
+            if (!functionKey(KeyCode)) break;
+            // A report key shows and prints the stone with what a box holds typed.
+            Form_CommandChosen();
+            cmdsd_Click(program(), static_cast<int16_t>(KeyCode - 112));
             break;
     }
 }

@@ -139,7 +139,11 @@ public:
             if (!program.settings.has(kSettings, "LastCnvLab"))
                 registry.RegMakeKey("LastCnvLab", kInstalledUserLab, HKEY_CURRENT_USER, kSettings);
         });
-        step([&] { app.usLabName = vb::UCase(setting(kSettings, "LastCnvLab")); });
+        // The installed user laboratory when the settings could not keep it.
+        step([&] {
+            app.usLabName = vb::UCase(program.settings.has(kSettings, "LastCnvLab") ? setting(kSettings, "LastCnvLab")
+                                                                                    : kInstalledUserLab);
+        });
         step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
         step([&] { registry.SetAppPath(program.folder.path().string()); });
         step([&] { OpenConnection(program); });

@@ -159,13 +159,15 @@ std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, cons
 }
 
 // The box shows its value as before the focus, selected for the next try; the entry
-// keeps it.
+// keeps it. A value taken since the focus came (a command chosen with the focus kept in the
+// box) is shown as the focus shows it, bare.
 void showValueAgain(Program& program, int16_t index) {
     auto& w = window(program);
     auto& box = w.TeBox[index];
     const std::string& held = program.input.StoneParams.at(static_cast<std::size_t>(index));
+    const std::string withUnit = held + unitOf(program, index);
     vb::step([&] {
-        box.setText(w.boxBeforeFocus.box == index ? w.boxBeforeFocus.text : held);
+        box.setText(w.boxBeforeFocus.box == index && w.boxBeforeFocus.text == withUnit ? withUnit : held);
         box.setSelStart(0);
         box.setSelLength(forms::characterCount(box.Text()));
     });
@@ -292,9 +294,13 @@ void TeBox_GotFocus(Program& program, int16_t Index) {
     });
 }
 
+bool takeTypedValue(Program& program, int16_t Index) {
+    return window(program).TeBox[Index].Typed() && takeTypedText(program, Index);
+}
+
 bool TeBox_LostFocus(Program& program, int16_t Index) {
     auto& box = window(program).TeBox[Index];
-    const bool taken = box.Typed() && takeTypedText(program, Index);
+    const bool taken = takeTypedValue(program, Index);
     const std::string& value = program.input.StoneParams.at(static_cast<std::size_t>(Index));
     const std::string unit = unitOf(program, Index);
     if (!unit.empty() && box.Text() == value) vb::step([&] { box.setText(value + unit); });

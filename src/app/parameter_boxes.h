@@ -19,6 +19,9 @@ void TeBox_GotFocus(Program& program, int16_t Index);
 // A box left with nothing typed changes nothing, and shows its value with its unit again, as
 // every other box does. True when a value was committed.
 bool TeBox_LostFocus(Program& program, int16_t Index);
+// What the grader typed into box Index and has not given yet, taken as Enter takes it; a box
+// with nothing typed changes nothing. True when a value was committed.
+bool takeTypedValue(Program& program, int16_t Index);
 // A key in box Index: Enter gives the box's number to takeBoxValue (the step box's to the
 // step spinner); other keys are the box's. True when a value was committed.
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);

@@ -20,6 +20,7 @@
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
+#include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -157,11 +158,14 @@ public:
         shown_ = in.StoneParams;
         facetWareValuesSet_ = in.FacetWareValuesSet;
         scanValuesMode_ = in.ScanValuesMode;
+        manualEntry_ = program.grading.choices.manualEntry;
         in.StoneParams = in.ActualRecordParams;
         // The stone as recorded is no recut proposal: the FacetWare entry gives it its
-        // GIA-rounded values, as on the road that recorded it.
+        // GIA-rounded values, as on the road that recorded it, and GIA grades that set
+        // where it is the stone as loaded (the proposal's values are entered by hand).
         in.FacetWareValuesSet = false;
         in.ScanValuesMode = true;
+        program.grading.choices.manualEntry = !mainProportionsAsLoaded(program, in.ActualRecordParams);
     }
     ~ActualStoneGraded() {
         if (!shown_) return;
@@ -169,6 +173,7 @@ public:
         in.StoneParams = std::move(*shown_);
         in.FacetWareValuesSet = facetWareValuesSet_;
         in.ScanValuesMode = scanValuesMode_;
+        program_.grading.choices.manualEntry = manualEntry_;
     }
     ActualStoneGraded(const ActualStoneGraded&) = delete;
     ActualStoneGraded& operator=(const ActualStoneGraded&) = delete;
@@ -180,6 +185,7 @@ private:
     std::optional<ParamArray> shown_;
     bool facetWareValuesSet_ = false;
     bool scanValuesMode_ = false;
+    bool manualEntry_ = false;
 };
 
 void startPrintTimer(MainWindowControls& w) {
@@ -320,6 +326,9 @@ void storeShownStone(Program& program) {
         proposalShown = actual.proposalShown();
         if (proposalShown) {
             step([&] { FindClass(program, 1); });
+            // The grading switched its values between GIA's rounded set and the measured
+            // one: the record takes the stone as recorded, in its own texts.
+            program.input.StoneParams = program.input.ActualRecordParams;
             step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
         }
     }

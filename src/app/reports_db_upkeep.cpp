@@ -45,19 +45,25 @@ constexpr double kCompactWhenFree = 0.25;
     reportsDatabaseFailed(program, "Reports.mdb is in use: " + db::lockedByAnotherProgram() + ".");
 }
 
-// The database is there but cannot be opened for a reason that is no damage (no permission
-// to read it, a folder or a device in its place): the backup never replaces it, the run is
-// refused before anything is graded, and the file stays as it is.
-[[noreturn]] void cannotOpen(Program& program, const std::string& why) {
-    program.app.runRefused = why +
-                             " The backup is copied only over a damaged database: Reports.mdb was left as it is, "
-                             "and nothing was graded.";
+// The run is refused before anything is graded: the reason is kept for the run's end and
+// told in the window (a message box), as well as on standard error at the end.
+[[noreturn]] void refuseBeforeGrading(Program& program, const std::string& why) {
+    program.app.runRefused = why;
     platform::MessageRequest message;
-    message.prompt = program.app.runRefused;
+    message.prompt = why;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Critical;
     vb::step([&] { program.dialogs().msgBox(message); });
     endProgram();
+}
+
+// The database is there but cannot be opened for a reason that is no damage (no permission
+// to read it, a folder or a device in its place): the backup never replaces it, the run is
+// refused before anything is graded, and the file stays as it is.
+[[noreturn]] void cannotOpen(Program& program, const std::string& why) {
+    refuseBeforeGrading(program, why +
+                                     " The backup is copied only over a damaged database: Reports.mdb was left as it "
+                                     "is, and nothing was graded.");
 }
 
 // The database is missing, damaged or cannot be opened: the backup is offered. No ends
@@ -71,9 +77,8 @@ void offerBackup(Program& program) {
     if (platform::openedByAnotherProcess(reportsDatabasePath(program)))
         reportsDatabaseFailed(
             program, "Reports.mdb is damaged and another program has it open; the backup was not copied over it.");
-    program.app.runRefused =
-        "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.";
-    endProgram();
+    refuseBeforeGrading(program,
+                        "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.");
 }
 
 // Beside the database: its stamp as the last run that ended cleanly left it.
@@ -166,6 +171,13 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
         });
     }
     if (failed) OpenReportsDb(program);
+}
+
+void refuseMissingWithoutBackup(Program& program) {
+    if (program.folder.present("Reports.mdb") || db::databaseIsWhole(program.folder.find("1.bak"))) return;
+    refuseBeforeGrading(program,
+                        "Reports.mdb was not found and no whole backup \"1.bak\" can take its place: nothing of this "
+                        "stone could be recorded, and nothing was graded.");
 }
 
 void OpenReportsDb(Program& program) {

@@ -31,6 +31,10 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path);
 // (no transaction open): the next start checks its pages only when the file changed
 // since. Every error ignored (the next start then checks).
 void noteCleanEnd(Program& program);
+// A start whose database is missing, with no whole backup "1.bak" to take its place, is
+// refused before anything is graded (AppState::runRefused, told in the window): the stone
+// could be recorded nowhere. With a whole backup the main window's load offers it.
+void refuseMissingWithoutBackup(Program& program);
 // Opens ReportConnection on a whole database; when it is missing or damaged, offers the
 // backup (Yes restores it and leaves the connection closed, No ends the program; a
 // damaged database without a whole backup ends the run, AppState::runRefused). A

@@ -378,6 +378,8 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // (the rough recut's import beside it too) or the main window's load empties the
     // previous stone's records.
     if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
+    // A stone to record and no database to take it (a run without one ends as its import says).
+    if (folder.present("Test.txt") || folder.present("ROUGH_RECUT.txt")) refuseMissingWithoutBackup(program);
     if (folder.present("ROUGH_RECUT.txt")) {
         // Nothing is imported from a file that cannot be read, and it is never deleted.
         if (const auto refusal = platform::plainFileRefusal(folder.find("ROUGH_RECUT.txt")))

@@ -161,8 +161,13 @@ void Form::SetFocus() {
 
 void Form::PopupMenu(Menu& menu) {
     touch();
-    Menu* chosen = forms().host().popupMenu(*this, menu);
-    if (chosen && chosen->Enabled() && chosen->Click) chosen->Click();
+    if (Menu* chosen = forms().host().popupMenu(*this, menu)) chosen->click();
+}
+
+void Menu::click() {
+    if (!Enabled()) return;
+    form().Form_CommandChosen();
+    raise(Click);
 }
 
 void Form::PrintForm() {

@@ -155,6 +155,10 @@ public:
     virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_Resize() {}
+    // A menu entry or a tool button was chosen. Neither takes the focus, so the focused
+    // control is not left: a window whose controls take what was typed into them when left
+    // takes it here, before the command runs.
+    virtual void Form_CommandChosen() {}
 
     // Followers of the window's own properties.
     Subscription observe(ObserverList<Form>::Observer observer) { return observers_.subscribe(std::move(observer)); }

@@ -34,10 +34,9 @@ public:
     const std::vector<Menu*>& entries() const { return entries_; }
     bool isSeparator() const { return s_.caption == "-"; }
 
-    // The user chose the entry (or its shortcut): Click when it is enabled.
-    void click() {
-        if (Enabled()) raise(Click);
-    }
+    // The user chose the entry (or its shortcut): the window's Form_CommandChosen, then Click,
+    // when it is enabled.
+    void click();
 
     void saveDesign() override {
         Control::saveDesign();

@@ -1,6 +1,7 @@
 // Tool bar buttons by number and key, and the button click.
 #include "forms/toolbar.h"
 
+#include "forms/form.h"
 #include "vb/failure.h"
 
 namespace facetrix::forms {
@@ -34,6 +35,7 @@ ToolbarButton& Toolbar::Buttons(const std::string& key) {
 void Toolbar::userClick(int index) {
     ToolbarButton& b = Buttons(index);
     if (!Enabled() || !b.Enabled() || b.Style() == ToolbarButtonStyle::Separator) return;
+    form().Form_CommandChosen();
     if (b.Style() == ToolbarButtonStyle::Check) b.setValue(b.Value() == 0 ? 1 : 0);
     if (b.Style() == ToolbarButtonStyle::ButtonGroup) b.setValue(1);
     if (ButtonClick) ButtonClick(b);
@@ -42,6 +44,7 @@ void Toolbar::userClick(int index) {
 void Toolbar::userMenuClick(int index, int menuIndex) {
     ToolbarButton& b = Buttons(index);
     if (!Enabled() || !b.Enabled()) return;
+    form().Form_CommandChosen();
     if (ButtonMenuClick) ButtonMenuClick(b, menuIndex);
 }
 

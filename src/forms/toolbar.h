@@ -75,9 +75,11 @@ public:
     ImageList* imageList() const { return images_; }
     void setImageList(ImageList& images) { images_ = &images; }
 
-    // The user clicked button index: a check button toggles, then ButtonClick when enabled.
+    // The user clicked button index: when it is enabled, the window's Form_CommandChosen, then
+    // a check button toggles and ButtonClick runs.
     void userClick(int index);
-    // The user chose entry menuIndex (from 1) of a drop-down button's menu.
+    // The user chose entry menuIndex (from 1) of a drop-down button's menu (after the window's
+    // Form_CommandChosen).
     void userMenuClick(int index, int menuIndex);
 
     std::function<void(ToolbarButton&)> ButtonClick;

@@ -22,8 +22,7 @@ bool switchHeld(const Program& program) {
     return (program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1) || !program.input.GiaSetsOfStone;
 }
 
-void copyMainProportions(Program& program, bool rounded) {
-    auto& input = program.input;
+void copyMainProportions(const InputState& input, ParamArray& values, bool rounded) {
     const auto& R = input.GiaRoundedParams;
     const auto& M = input.MeasuredParamSet;
     for (const GiaRoundedSlot& slot : kGiaMeasuredSlots) {
@@ -31,7 +30,7 @@ void copyMainProportions(Program& program, bool rounded) {
         const vb::Variant& value = R.*slot.rounded;
         const vb::Variant source(rounded ? (value.isNull() ? 0 : giaRoundedNumber(value)) : M.*slot.measured);
         vb::step([&] {
-            auto& entry = input.StoneParams.at(static_cast<std::size_t>(slot.index));
+            auto& entry = values.at(static_cast<std::size_t>(slot.index));
             // A measure the export lacks (missing, "-", in the stone as loaded) stays missing:
             // the measured set holds it as 0.
             if (!rounded && input.ActualParams.at(static_cast<std::size_t>(slot.index)) == "-") {
@@ -43,7 +42,34 @@ void copyMainProportions(Program& program, bool rounded) {
     }
 }
 
+void copyMainProportions(Program& program, bool rounded) {
+    copyMainProportions(program.input, program.input.StoneParams, rounded);
+}
+
 }  // namespace
+
+bool giaGradesRoundedSet(const Program& program) {
+    return program.input.StoneLoaded && !program.grading.choices.manualEntry && !switchHeld(program);
+}
+
+bool mainProportionsAsLoaded(const Program& program, const ParamArray& values) {
+    const ParamArray& loaded = program.input.ActualParams;
+    for (const GiaRoundedSlot& slot : kGiaMeasuredSlots) {
+        const auto i = static_cast<std::size_t>(slot.index);
+        if (i >= values.size() || i >= loaded.size() || !sameStoneValue(values[i], loaded[i])) return false;
+    }
+    return true;
+}
+
+GiaReadingInPlace::GiaReadingInPlace(Program& program) : program_(program) {
+    if (!giaGradesRoundedSet(program)) return;
+    found_ = program.input.StoneParams;
+    copyMainProportions(program, true);
+}
+
+GiaReadingInPlace::~GiaReadingInPlace() {
+    if (found_) program_.input.StoneParams = std::move(*found_);
+}
 
 void Gia_valu_Click(Program& program) {
     if (switchHeld(program)) return;

@@ -2,9 +2,38 @@
 // GIA-rounded set or from the measured set of the stone.
 #pragma once
 
+#include "input/stone_params.h"
+
+#include <optional>
+
 namespace facetrix {
 
 struct Program;
+
+// Whether GIA grades the loaded stone's GIA-rounded set: unless the grader enters the values
+// by hand, or the stone keeps its own (a semi-polished one while "Fast" is "0", one opened
+// from a stone file).
+bool giaGradesRoundedSet(const Program& program);
+// Whether `values` hold the fourteen main proportions of the stone as loaded (which the
+// GIA-rounded set rounds), in any spelling.
+bool mainProportionsAsLoaded(const Program& program, const ParamArray& values);
+// The stone as GIA grades it, in the parameter array while the object lives: its fourteen
+// main proportions from the GIA-rounded set where GIA grades that set (the GIA engine reads
+// the array itself besides its arguments); the array is given back as it was found. A GIA
+// result row grades the stone so, as the grade panel's GIA grading does.
+class GiaReadingInPlace {
+public:
+    explicit GiaReadingInPlace(Program& program);
+    ~GiaReadingInPlace();
+    GiaReadingInPlace(const GiaReadingInPlace&) = delete;
+    GiaReadingInPlace& operator=(const GiaReadingInPlace&) = delete;
+    // Whether the rounded set is in place.
+    bool inPlace() const { return found_.has_value(); }
+
+private:
+    Program& program_;
+    std::optional<ParamArray> found_;
+};
 
 // The "GIA Values" box changed (or a caller wants its choice applied): the rounded
 // set when it is ticked, else the measured one; then the linked values are derived.

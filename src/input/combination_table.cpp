@@ -43,7 +43,9 @@ std::string combinationKey(Program& program) {
     std::string key = program.settings.get(kCombinationKeyPath, kCombinationKeyName);
     if (key.empty()) {
         key = kInstalledCombinationKey;
-        program.settings.set(kCombinationKeyPath, kCombinationKeyName, key);
+        // Kept for the next run where the settings can be written; the run deciphers with
+        // it either way (a settings file that cannot be written is told on its own).
+        vb::step([&] { program.settings.set(kCombinationKeyPath, kCombinationKeyName, key); });
     }
     return key;
 }

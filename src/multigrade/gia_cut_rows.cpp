@@ -13,6 +13,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/main_fnc.h"
+#include "grading/gia_value_switch.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
@@ -23,6 +24,7 @@
 #include "vb/step.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace facetrix {
@@ -35,33 +37,38 @@ using GiaInputs = std::array<std::string, 20>;
 // value whichever window graded them.
 constexpr const char* kFacetWareTotalHeight = "";
 
-// The main window's inputs: the table rounded to a whole number, seventeen entries of
-// the parameter array as they stand ("-" included; CrownHeightBoneDev twice), the girdle thickness
-// of the manual entry and the FacetWare total height. A table that is no number
-// fails the rounding.
+// The parameter-array entry each of the first eighteen inputs reads: seventeen entries
+// (CrownHeightBoneDev twice) after the table.
+constexpr std::array<int, 18> kInputEntries = {stone::Table,
+                                               stone::PavilionAngle,
+                                               stone::CrownAngle,
+                                               stone::GirdleBezelMin,
+                                               stone::GirdleBezelMax,
+                                               stone::GirdleNarrowMin,
+                                               stone::GirdleNarrowMax,
+                                               stone::GirdleBoneMin,
+                                               stone::GirdleBoneMax,
+                                               stone::Culet,
+                                               stone::Spread,
+                                               stone::LowerHalf,
+                                               stone::Star,
+                                               stone::CrownHeightBoneDev,
+                                               stone::PavilionPainting,
+                                               stone::CrownPainting,
+                                               stone::TotalDepth,
+                                               stone::CrownHeightBoneDev};
+
+// The main window's inputs from the stone's values: the table rounded to a whole number,
+// the other seventeen entries as they stand ("-" included), the girdle thickness of the
+// manual entry and the FacetWare total height. A table that is no number fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
-    const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 0));
-    return {table,
-            p.at(stone::PavilionAngle),
-            p.at(stone::CrownAngle),
-            p.at(stone::GirdleBezelMin),
-            p.at(stone::GirdleBezelMax),
-            p.at(stone::GirdleNarrowMin),
-            p.at(stone::GirdleNarrowMax),
-            p.at(stone::GirdleBoneMin),
-            p.at(stone::GirdleBoneMax),
-            p.at(stone::Culet),
-            p.at(stone::Spread),
-            p.at(stone::LowerHalf),
-            p.at(stone::Star),
-            p.at(stone::CrownHeightBoneDev),
-            p.at(stone::PavilionPainting),
-            p.at(stone::CrownPainting),
-            p.at(stone::TotalDepth),
-            p.at(stone::CrownHeightBoneDev),
-            program.gia.result.manualGirdleThickness,
-            kFacetWareTotalHeight};
+    GiaInputs in;
+    for (std::size_t i = 0; i < kInputEntries.size(); ++i) in[i] = p.at(static_cast<std::size_t>(kInputEntries[i]));
+    in[0] = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 0));
+    in[18] = program.gia.result.manualGirdleThickness;
+    in[19] = kFacetWareTotalHeight;
+    return in;
 }
 
 // The report window's inputs: sixteen grade-data columns as number texts, fixed texts for
@@ -79,6 +86,16 @@ GiaInputs reportWindowInputs(const db::Recordset& gd) {
                       total = v("TOTAL_DEPTH_PC");
     return {table,  pavilion, crown, bezelMin, bezelMax, narrowMin, narrowMax, boneMin, boneMax, culet,
             spread, lower,    star,  "0",      pavPaint, crnPaint,  total,     "0",     "2.51",  kFacetWareTotalHeight};
+}
+
+// The report window's inputs with the values of the GIA-rounded set taken from the parameter
+// array, where GIA's reading of the stone stands: the stone as imported is the main window's.
+GiaInputs withGiaReading(Program& program, GiaInputs in) {
+    const ParamArray& p = program.input.StoneParams;
+    for (std::size_t i = 0; i < kInputEntries.size(); ++i)
+        for (const GiaRoundedSlot& slot : kGiaMeasuredSlots)
+            if (slot.index == kInputEntries[i]) in[i] = p.at(static_cast<std::size_t>(slot.index));
+    return in;
 }
 
 GiaInputs inputsFor(const CutRowTarget& target, const db::Recordset& gd) {
@@ -141,9 +158,15 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
     vb::step([&] { rs.setField("CUT_LAB", "GIA"); });
     vb::step([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
     // One unit: without the row's CUT_OVER column or any input, the engine does not grade.
+    // GIA grades the stone as the grade panel's GIA grading reads it: the main window's
+    // stone, or the report window's as imported, with the GIA-rounded set in place; not the
+    // report window's recut model, a proposal's values.
     vb::step([&] {
         if (!rs.isOpen() || !rs.hasField("CUT_OVER")) throw vb::Failure("Item not found in this collection.");
-        const GiaInputs in = inputsFor(target, gd);
+        std::optional<GiaReadingInPlace> reading;
+        if (!(target.reportWindow && target.recutMode)) reading.emplace(program);
+        GiaInputs in = inputsFor(target, gd);
+        if (target.reportWindow && reading && reading->inPlace()) in = withGiaReading(program, in);
         rs.setField("CUT_OVER", findGrade(engine, in));
     });
     // The combination check changes nothing in this row, so it is not run.

@@ -65,6 +65,13 @@ void PolishMain(Program& program, bool onStoneShown) {
         startHook(program, "Roughvalues.bat");
         found = true;
     }
+    // An unattended run keeps the splash window to its end; on the main window's road
+    // nothing else takes it down, and left open it would keep the keys from the window.
+    if (app.HiddenRun != 1) {
+        step([&] {
+            if (auto* splash = program.forms.find<Splash_Screen>(); splash && splash->Visible()) splash->Hide();
+        });
+    }
     if (!found) {
         app.nothingToRecord = true;
         platform::MessageRequest message;

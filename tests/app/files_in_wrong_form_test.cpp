@@ -420,3 +420,39 @@ TEST(FilesInWrongForm, TheRunAfterADamagedCombinationFileIsWhole) {
         EXPECT_EQ(next.err.find("Combinations"), std::string::npos) << next.err;
     }
 }
+
+// Reports.mdb missing or damaged with no whole backup "1.bak" to take its place: the run is
+// refused before anything is graded, the reason told in the window (a message box, which a
+// windowless run writes as "[Facetrix] ..."), nothing printed and no database made.
+TEST(FilesInWrongForm, AReportsDatabaseNoBackupCanReplaceRefusesTheRunInTheWindow) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    struct Case {
+        const char* form;
+        std::function<void(const fs::path&)> damage;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const fs::path& file) { fs::remove(file); },
+         "[Facetrix] Reports.mdb was not found and no whole backup \"1.bak\" can take its place: nothing of this "
+         "stone could be recorded, and nothing was graded."},
+        {"of other bytes", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(8192, 'x'); },
+         "[Facetrix] Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        TempFolder at;
+        installed.copyTo(at.path());
+        const fs::path database = at.path() / "home" / "Reports.mdb";
+        fs::remove(at.path() / "home" / "1.bak");
+        c.damage(database);
+        const bool wasThere = fs::exists(database);
+
+        const auto result = InstalledFolder::run(at.path(), false);
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, kRefusedRun) << result.err;
+        EXPECT_NE(result.err.find(c.told), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(fs::exists(database), wasThere);
+    }
+}

@@ -279,8 +279,14 @@ TEST(HostileExports, SettingsThatCannotBeSavedAreNamed) {
     EXPECT_NE(result.err.find("Cannot write the settings file " + settings.string() + ": "), std::string::npos)
         << result.err;
     EXPECT_NE(result.err.find("Settings changed in this run are not kept."), std::string::npos) << result.err;
-    // The user laboratory, chosen by a setting the run could not store, is missing.
-    EXPECT_EQ(result.exitCode, 5) << result.err;
+    // The defaults the run could not store (the combination file's key, the user laboratory)
+    // still serve it: every laboratory is graded and printed as with settings it can write
+    // (a user whose home cannot be written).
+    EXPECT_EQ(result.err.find("combination file"), std::string::npos) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    TempFolder clean;
+    installed().copyTo(clean.path());
+    EXPECT_EQ(result.out, InstalledFolder::run(clean.path(), false).out);
 }
 
 TEST(HostileExports, ASettingsWriteCutShortIsClearedAtTheNextStart) {

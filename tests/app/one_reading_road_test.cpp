@@ -1,12 +1,14 @@
 // A value the scan gives in two readings is read one way on every road: the stone's total
 // depth as the export's percent, not as its millimetres over the diameter, and the
-// millimetres of the values graded, not of the GIA-rounded set; so a laboratory's tile, its
-// pair row, every record and the windowless printout give one grade at a band end, on the
-// unattended road as after Ctrl+H, "Load Reports" and "New Reports".
+// millimetres of the values graded, not of the GIA-rounded set; GIA's grade is that of its
+// rounded set, IIDGR's that of the measured values. So a laboratory's tile, its pair row,
+// every record and the windowless printout give one grade at a band end, on the unattended
+// road as after Ctrl+H, "Load Reports" and "New Reports".
 
 #include "app/run_report.h"
 #include "common/app_state.h"
 #include "common/laboratory.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "reportdb/stone_record.h"
@@ -48,27 +50,44 @@ std::string differing(const std::map<std::string, std::string>& after, const std
     return differ;
 }
 
-// The user laboratory and IGI grade the stone once: the tile, the laboratory's own row of
-// the result table, its table of sub-grades and the printout say the same, and the total
-// depth the window shows is the one the actual record and the stone tables hold.
-void expectOneGradePerLaboratory(GradedHome& t, const std::string& road) {
-    SCOPED_TRACE(road);
+std::string printout(GradedHome& t) {
     std::ostringstream printed, errors;
     printRunReport(t.program, printed, errors);
-    for (const auto& [laboratory, tab, table, title] :
-         {std::tuple{"USERLAB", lab::UserLab, "YK08_USERLAB", "User laboratory USERLAB"},
-          std::tuple{"IGI", lab::IGI, "YK08_IGI", "IGI"}}) {
-        const auto rows = t.reportRows(std::string("Select CUT_OVER, Cut_TOTAL_DEPTH_PC from RoundCutSym where "
-                                                   "CUT_LAB = '") +
-                                       laboratory + "'");
-        ASSERT_EQ(rows.size(), 1u) << laboratory;
-        const auto record = t.reportRow(table);
-        EXPECT_EQ(rows[0].at("CUT_OVER"), t.tabClass(tab)) << laboratory << ": its pair row and its tile";
-        EXPECT_EQ(record.at("A_OVERALL"), t.tabClass(tab)) << laboratory << ": its record and its tile";
-        EXPECT_EQ(record.at("A_TOTAL_DEPTH"), rows[0].at("Cut_TOTAL_DEPTH_PC")) << laboratory << ": total depth";
-        EXPECT_NE(printed.str().find(std::string(title) + ": " + t.tabClass(tab) + "\n"), std::string::npos)
-            << laboratory << ":\n"
-            << printed.str();
+    return printed.str();
+}
+
+struct Laboratory {
+    const char* cutLab;  // its name in the result table
+    int tab;
+    const char* table;  // its record
+    const char* title;  // its heading in the printout
+};
+
+// A laboratory grades the stone once: its tile, its own row of the result table, its record
+// and the printout say the same. Returns its row.
+std::map<std::string, std::string> expectOneGrade(GradedHome& t, const Laboratory& lab, const std::string& printed) {
+    const auto rows = t.reportRows(std::string("Select * from RoundCutSym where CUT_LAB = '") + lab.cutLab + "'");
+    if (rows.size() != 1u) {
+        ADD_FAILURE() << lab.cutLab << ": " << rows.size() << " rows";
+        return {};
+    }
+    EXPECT_EQ(rows[0].at("CUT_OVER"), t.tabClass(lab.tab)) << lab.cutLab << ": its pair row and its tile";
+    EXPECT_EQ(t.reportRow(lab.table).at("A_OVERALL"), t.tabClass(lab.tab)) << lab.cutLab << ": its record and its tile";
+    EXPECT_NE(printed.find(std::string("\n") + lab.title + ": " + t.tabClass(lab.tab) + "\n"), std::string::npos)
+        << lab.cutLab << ":\n"
+        << printed;
+    return rows[0];
+}
+
+// The user laboratory and IGI grade the stone once, and the total depth the window shows
+// is the one the actual record and the stone tables hold.
+void expectOneGradePerLaboratory(GradedHome& t, const std::string& road) {
+    SCOPED_TRACE(road);
+    const std::string printed = printout(t);
+    for (const Laboratory& lab : {Laboratory{"USERLAB", lab::UserLab, "YK08_USERLAB", "User laboratory USERLAB"},
+                                  Laboratory{"IGI", lab::IGI, "YK08_IGI", "IGI"}}) {
+        const auto row = expectOneGrade(t, lab, printed);
+        EXPECT_EQ(t.reportRow(lab.table).at("A_TOTAL_DEPTH"), row.at("Cut_TOTAL_DEPTH_PC")) << lab.cutLab;
     }
     EXPECT_EQ(t.tabClass(lab::UserLab), "Excellent") << "63.00 % is the user laboratory's last Excellent";
     const double shown = vb::Val(t.window().TeBox[stone::TotalDepth].Text());
@@ -134,4 +153,87 @@ TEST(OneReading, ThePoorStoneIsGradedAsItIsShownAndStored) {
                 EXPECT_EQ(vb::Val(actual.at(std::string("ACT_") + c.name)), vb::Val(P.at(i))) << c.name << " stored";
             }
         }
+}
+
+namespace {
+
+// Every pavilion facet at 40.46 degrees: GIA's rounded set (each facet to a tenth, then their
+// mean) holds 40.5, an Excellent pavilion angle, where the measured 40.46 is a Very Good one.
+void pavilionAtGiasBandEnd(GradedHome& t) {
+    t.setKey("PAVILION_ANGLE_DEG", "40.46");
+    for (int i = 1; i <= 8; ++i) t.setKey("PAVILION_ANGLE_DEG_" + std::to_string(i), "40.46");
+}
+
+// GIA grades its rounded set and IIDGR the measured values, each once: tile, pair row,
+// record, the actual record's GIA block and the printout.
+void expectOneGiaFamilyGrade(GradedHome& t, const std::string& road) {
+    SCOPED_TRACE(road);
+    const std::string printed = printout(t);
+    expectOneGrade(t, {"GIA", lab::GIA, "YK08_GIA", "GIA"}, printed);
+    expectOneGrade(t, {"IIDGR", lab::IIDGR, "YK08_IIDGR", "IIDGR"}, printed);
+    EXPECT_EQ(t.tabClass(lab::GIA), "GIA-E");
+    EXPECT_EQ(t.tabClass(lab::IIDGR), "Very Good");
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_OVERALL_GRADE"), "GIA-E");
+    EXPECT_EQ(printed.find("GIA-V"), std::string::npos) << printed;
+}
+
+}  // namespace
+
+TEST(OneReading, GiaGradesItsRoundedSetOnEveryRoad) {
+    for (const char* tab : {"0", "2", "7"}) {
+        SCOPED_TRACE(std::string("tab ") + tab);
+        GradedHome own("older_generation.txt");
+        own.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+        pavilionAtGiasBandEnd(own);
+        own.road();
+        ASSERT_TRUE(own.program.app.runRefused.empty()) << own.program.app.runRefused;
+        expectOneGiaFamilyGrade(own, "the unattended road");
+        const auto stored = cells(own);
+
+        own.program.forms.runUserRoad([&] { own.window().loadReportsButton.click(); });
+        EXPECT_EQ(differing(cells(own), stored), "") << "Load Reports";
+        expectOneGiaFamilyGrade(own, "Load Reports");
+        // The report window grades the pairs again at its load and at its "Load Reports".
+        auto& bar = own.window().ToolBar;
+        own.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
+        EXPECT_EQ(differing(cells(own), stored, "Round"), "") << "New Reports";
+        auto& report = own.program.forms.get<ReportForm>(own.program);
+        own.program.forms.runUserRoad([&] { report.loadReportsButton.click(); });
+        EXPECT_EQ(differing(cells(own), stored, "Round"), "") << "the report window's Load Reports";
+        expectOneGiaFamilyGrade(own, "the report window's Load Reports");
+
+        GradedHome opened("poor_stone.txt");
+        opened.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+        opened.road();
+        opened.write("pavilion.txt", own.read("Test.txt"));
+        opened.dialogs.answerOpenFile((opened.home() / "pavilion.txt").string());
+        opened.program.forms.runUserRoad([&] { opened.window().MnuLoadHPData.click(); });
+        EXPECT_EQ(differing(cells(opened), stored), "") << "Ctrl+H";
+        expectOneGiaFamilyGrade(opened, "Ctrl+H");
+    }
+}
+
+// Beside a recut proposal, whose values are entered by hand, "Load Reports" grades the stone
+// as recorded, the stone as loaded: GIA on its rounded set, IIDGR on its measured values, as
+// the tiles of its own run did; under either tab.
+TEST(OneReading, TheStoneAsLoadedBesideAProposalIsGradedOnGiasRoundedSet) {
+    for (const char* tab : {"0", "2"}) {
+        SCOPED_TRACE(std::string("tab ") + tab);
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+        pavilionAtGiasBandEnd(t);
+        t.road();
+        const auto stored = cells(t);
+        t.program.forms.runUserRoad([&] { t.window().recutGradeSymButtons[0].click(); });
+        ASSERT_NE(t.program.input.StoneParams.at(stone::PavilionAngle), "40.46") << "a proposal is shown";
+        t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
+        EXPECT_EQ(differing(cells(t), stored, "Round"), "");
+        for (const auto& [cutLab, grade] : {std::pair{"GIA", "GIA-E"}, std::pair{"IIDGR", "Very Good"}}) {
+            const auto rows =
+                t.reportRows(std::string("Select CUT_OVER from RoundCutSym where CUT_LAB = '") + cutLab + "'");
+            ASSERT_EQ(rows.size(), 1u) << cutLab;
+            EXPECT_EQ(rows[0].at("CUT_OVER"), grade) << cutLab << ": its pair row";
+        }
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_OVERALL_GRADE"), "GIA-E");
+    }
 }

@@ -22,6 +22,8 @@ namespace {
 
 const char* kBackupPrompt =
     "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n";
+const char* kNoWholeBackup =
+    "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.";
 
 // Pages past the header overwritten: the file still opens, its quick check fails.
 void damagePages(AppHome& t) {
@@ -143,8 +145,10 @@ TEST(ReportsDbUpkeep, PagesAreCheckedUnlessTheFileIsAsACleanEndLeftIt) {
             ended = true;
         }
         EXPECT_EQ(ended, c.checked);
-        EXPECT_EQ(t.dialogs.prompts(),
-                  c.checked ? std::vector<std::string>{kBackupPrompt} : std::vector<std::string>{});
+        // The damage without a whole backup refuses the run, and the window says why.
+        const std::vector<std::string> told =
+            c.checked ? std::vector<std::string>{kBackupPrompt, kNoWholeBackup} : std::vector<std::string>{};
+        EXPECT_EQ(t.dialogs.prompts(), told);
         EXPECT_EQ(t.program.app.runRefused.find("Reports.mdb is damaged") != std::string::npos, c.checked);
         // The backup of every start that goes on is the file as the start found it.
         if (!c.checked) {

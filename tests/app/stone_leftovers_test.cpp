@@ -8,6 +8,7 @@
 #include "common/laboratory.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
+#include "forms/windows/splash_screen.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "reports/report_data.h"
@@ -370,6 +371,10 @@ TEST(StoneLeftovers, AModeFileBesideTheStoneShownLeavesItsGrades) {
         t.write(file, "PLAN\r\nSTONE_ID=PLAN-1\r\n");
         auto& w = t.window();
         t.program.forms.runUserRoad([&] { w.loadReportsButton.click(); });
+        // The import's "Please wait" window goes with the import: left open, it would keep
+        // the keys from the main window.
+        const auto* splash = t.program.forms.find<Splash_Screen>();
+        EXPECT_FALSE(splash && splash->Visible());
         t.program.forms.runUserRoad([&] { w.cmdsd[1].click(); });
         EXPECT_FALSE(t.exists(file));
         if (std::string(file) == "POLISH_RECUT.txt") {

@@ -264,6 +264,62 @@ TEST(ValueBoxKeys, ABoxLeftWithATypedValueTakesItAsEnterDoes) {
     EXPECT_GT(left, 40);
 }
 
+// A menu entry, a tool button or a report key chosen while a box holds a typed value (no
+// Enter, no Tab: the focus stays in the box) takes that value first as Enter takes it, and the
+// command works on the stone the boxes show: two stones, one given each value by Enter and one
+// by the command alone, hold, grade, store, save and say the same after each command, and the
+// box shows the value its stone has (a refused value: the stone's own again).
+TEST(ValueBoxKeys, ACommandChosenWhileABoxHoldsATypedValueTakesItFirst) {
+    GradedHome byEnter("older_generation.txt"), byCommand("older_generation.txt");
+    byEnter.road();
+    byCommand.road();
+    struct Way {
+        const char* what;
+        const char* typed;
+        std::function<void(GradedHome&)> choose;
+    };
+    const auto toolButton = [](const char* key) {
+        return [key](GradedHome& h) {
+            auto& bar = h.window().ToolBar;
+            bar.userClick(bar.Buttons(key).Index());
+        };
+    };
+    const Way ways[] = {
+        {"File > Save...", "57.5",
+         [](GradedHome& h) {
+             h.dialogs.answerSaveFile((h.home() / "stone.ykd").string());
+             h.window().MnuSaveYKData.click();
+         }},
+        {"the tool button Show Report", "57.8", toolButton("OpnAccess")},
+        {"the tool button Check Borderline", "58.1", toolButton("ChLmt")},
+        {"the report key F3", "55.9", [](GradedHome& h) { h.window().keyDown(h.window().ActiveControl(), 114, 0); }},
+        {"the tool button Show Report, a value refused", "190", toolButton("OpnAccess")},
+    };
+    const std::vector<std::string> records = {"YK08_ACTUAL", "YK08_RECUT", "YK08_ACTUAL_EDITS", "YK08_GIA"};
+    const ParamArray& P = byCommand.program.input.StoneParams;
+    auto& box = byCommand.window().TeBox[stone::Table];
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(way.what) + ", \"" + way.typed + "\" typed");
+        byEnter.dialogs.clearCalls();
+        byCommand.dialogs.clearCalls();
+        auto& e = byEnter.window();
+        typeInto(e, stone::Table, way.typed);
+        byEnter.program.forms.runUserRoad([&] { enter(e, stone::Table); });
+        byEnter.program.forms.runUserRoad([&] { way.choose(byEnter); });
+        typeInto(byCommand.window(), stone::Table, way.typed);
+        byCommand.program.forms.runUserRoad([&] { way.choose(byCommand); });
+        EXPECT_EQ(byCommand.window().ActiveControl(), &box) << "the focus stayed in the box";
+        EXPECT_EQ(P, byEnter.program.input.StoneParams);
+        EXPECT_EQ(byCommand.dialogs.prompts(), byEnter.dialogs.prompts());
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(byCommand.tabClass(i), byEnter.tabClass(i)) << "tile " << i;
+        EXPECT_EQ(dumpDatabase(byCommand.home() / "Reports.mdb", records).rows,
+                  dumpDatabase(byEnter.home() / "Reports.mdb", records).rows);
+        EXPECT_EQ(vb::Val(box.Text()), vb::Val(P[stone::Table])) << box.Text();
+    }
+    EXPECT_EQ(P[stone::Table], "55.9");
+    EXPECT_EQ(byCommand.read("stone.ykd"), byEnter.read("stone.ykd"));
+}
+
 // Ctrl+F1 to Ctrl+F10 are the preset buttons' keys. Ctrl with any other key, in a box or
 // outside one (Ctrl alone, Ctrl+H of the menu, Ctrl+A, Ctrl+F11), presses no preset: it
 // ticks no MANUAL ENTRY and changes no value, grade or record.

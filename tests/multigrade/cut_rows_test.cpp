@@ -3,6 +3,7 @@
 
 #include "app/frmgrading.h"
 #include "common/classifier_state.h"
+#include "common/grading_state.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -235,6 +236,8 @@ TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
 }
 
 TEST_F(CutRowTest, GiaRowWithoutATableValueIsSavedUngraded) {
+    // Values entered by hand are graded as they stand.
+    program.grading.choices.manualEntry = true;
     program.input.StoneParams[stone::Table] = "-";
     GradeCutGIA(program, 101);
     EXPECT_EQ(cell("CUT_LAB"), "GIA");

@@ -7,6 +7,7 @@
 #include "common/classifier_state.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/forms.h"
+#include "input/gia_rounded_sets.h"
 #include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "reports/report_files.h"
@@ -170,6 +171,9 @@ void MultigradeTest::loadStoneParams() {
     p.assign(p.size(), std::string("0"));
     for (const auto& v : facetrix::testing::kSampleStoneValues) p[static_cast<size_t>(v.first)] = std::string(v.second);
     program.input.StoneLoaded = true;
+    // Its GIA-rounded and measured sets, as a load takes them: its own values.
+    program.input.ActualParams = p;
+    FindGIA_StoneFile(program.input);
 }
 
 ReportForm& MultigradeTest::reportWindow() {

@@ -12,16 +12,21 @@
 #include "platform/db/recordset.h"
 #include "reports/reports_state.h"
 #include "started_program.h"
+#include "vb/number.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -138,6 +143,61 @@ TEST_F(MainWindowKeys, AValueLeftByTabShiftTabOrATileClickIsTaken) {
         db::Recordset rs;
         rs.open(con, "Select ACT_TABLE_PC from YK08_ACTUAL");
         EXPECT_EQ(rs.field(0).toText(), way.typed) << way.what;
+    }
+    EXPECT_EQ(said(), "");
+}
+
+// A value typed into a box and not left (no Enter, no Tab) is the stone's once a tool button
+// or a menu entry is chosen, neither of which takes the focus: the focus stays in the box, and
+// the stone, its actual record and the stone file saved hold the value the box shows.
+TEST_F(MainWindowKeys, AValueStillInItsBoxIsTakenByAToolButtonOrAMenuEntry) {
+    auto& w = main();
+    auto* box = qobject_cast<QLineEdit*>(host.widget(w.TeBox[stone::Table]));
+    auto* bar = qobject_cast<QToolBar*>(host.widget(w.ToolBar));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(bar, nullptr);
+    QAction* save = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->toolTip() == "Export/Save Data") save = action;
+    ASSERT_NE(save, nullptr);
+    const fs::path saved = home / "stone.ykd";
+    dialogs.answerSaveFile(saved.string());
+    struct Way {
+        const char* what;
+        const char* typed;
+        bool focusStays;
+        std::function<void()> choose;
+    };
+    // The menu keeps the focus in the box; a click on the tool bar gives it to the window's
+    // client area.
+    const Way ways[] = {
+        {"File > Save... (Alt+F, S)", "57.5", true,
+         [&] {
+             press(Qt::Key_F, Qt::AltModifier);
+             press(Qt::Key_S);
+         }},
+        {"the tool button Export/Save Data", "57.8", false,
+         [&] { QTest::mouseClick(bar->widgetForAction(save), Qt::LeftButton); }},
+    };
+    for (const Way& way : ways) {
+        box->setFocus();
+        box->selectAll();
+        type(way.typed);
+        ASSERT_EQ(w.TeBox[stone::Table].Text(), way.typed);
+        way.choose();
+        if (way.focusStays) {
+            EXPECT_EQ(QApplication::focusWidget(), box) << way.what;
+        }
+        EXPECT_EQ(program.input.StoneParams[stone::Table], way.typed) << way.what;
+        EXPECT_EQ(vb::Val(w.TeBox[stone::Table].Text()), vb::Val(way.typed)) << w.TeBox[stone::Table].Text();
+        db::Connection con;
+        con.open(home / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, "Select ACT_TABLE_PC from YK08_ACTUAL");
+        EXPECT_EQ(rs.field(0).toText(), way.typed) << way.what;
+        std::ifstream in(saved);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(way.typed), std::string::npos) << way.what << ":\n" << text;
     }
     EXPECT_EQ(said(), "");
 }
