@@ -68,9 +68,10 @@ void PolishMain(Program& program, bool onStoneShown) {
         startHook(program, "Roughvalues.bat");
         found = true;
     }
-    // An unattended run keeps the splash window to its end; on the main window's road
-    // nothing else takes it down, and left open it would keep the keys from the window.
-    if (splashShown && app.HiddenRun != 1) step([&] { program.forms.made<Splash_Screen>().Hide(); });
+    // The start-up road keeps the splash window to its end; a window command's import on the
+    // stone shown takes it down, as nothing after it does, and left open it would keep the
+    // keys from the main window.
+    if (splashShown && onStoneShown) step([&] { program.forms.made<Splash_Screen>().Hide(); });
     if (!found) {
         app.nothingToRecord = true;
         platform::MessageRequest message;
