@@ -39,6 +39,7 @@ void PolishMain(Program& program, bool onStoneShown) {
         if (shape) app.ctype = shape;
     };
     bool found = false;
+    bool splashShown = false;
     if (program.folder.present("TEST.TXT")) {
         step([&] { LoadPolishData(program); });
         found = true;
@@ -46,6 +47,7 @@ void PolishMain(Program& program, bool onStoneShown) {
     if (program.folder.present("ROUGH_RECUT.txt")) {
         takeMode(nullptr, "Brilliant");
         showSplash(program);
+        splashShown = true;
         step([&] { SemiMainRough(program); });
         startHook(program, "Rough_recut.bat");
         found = true;
@@ -53,6 +55,7 @@ void PolishMain(Program& program, bool onStoneShown) {
     if (program.folder.present("POLISH_RECUT.txt")) {
         takeMode(nullptr, "Brilliant");
         showSplash(program);
+        splashShown = true;
         step([&] { SemiMainRecut(program); });
         takeMode("SemiPolish", nullptr);
         step([&] { program.folder.deleteIfPresent("polish_recut.txt"); });
@@ -65,13 +68,10 @@ void PolishMain(Program& program, bool onStoneShown) {
         startHook(program, "Roughvalues.bat");
         found = true;
     }
-    // An unattended run keeps the splash window to its end; on the main window's road
-    // nothing else takes it down, and left open it would keep the keys from the window.
-    if (app.HiddenRun != 1) {
-        step([&] {
-            if (auto* splash = program.forms.find<Splash_Screen>(); splash && splash->Visible()) splash->Hide();
-        });
-    }
+    // The start-up road keeps the splash window to its end; a window command's import on the
+    // stone shown takes it down, as nothing after it does, and left open it would keep the
+    // keys from the main window.
+    if (splashShown && onStoneShown) step([&] { program.forms.made<Splash_Screen>().Hide(); });
     if (!found) {
         app.nothingToRecord = true;
         platform::MessageRequest message;
