@@ -4,9 +4,9 @@
 #include "platform/leftover_files.h"
 
 #include "platform/processes.h"
+#include "platform/text_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -87,13 +87,7 @@ bool isWholePdf(const fs::path& file) {
     return end.ends_with("%%EOF");
 }
 
-bool hasPdfExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string extension = name.substr(name.size() - 4);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".pdf";
-}
+bool hasPdfExtension(const std::string& name) { return equalsIgnoreCase(fs::path(name).extension().string(), ".pdf"); }
 
 }  // namespace
 
