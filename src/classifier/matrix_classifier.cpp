@@ -182,6 +182,32 @@ void GetCnvClass2(Program& program) {
     for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, m[13 + k]);
 }
 
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab) {
+    const bool igi = lab == "IGI";
+    if (!igi && (lab.empty() || lab != program.app.usLabName)) return std::nullopt;
+    // What the tile's grading left comes back, however the run ends.
+    struct Kept {
+        ClassifierState& c;
+        const ClassMatrix work, igiGrid, userGrid;
+        const LabResult igi, user;
+        ~Kept() {
+            c.ClassifierMatrix = work;
+            c.IgiClassMatrix = igiGrid;
+            c.UserLabClassMatrix = userGrid;
+            c.igi = igi;
+            c.userLab = user;
+        }
+    };
+    ClassifierState& c = program.classifier;
+    const Kept kept{c, c.ClassifierMatrix, c.IgiClassMatrix, c.UserLabClassMatrix, c.igi, c.userLab};
+    if (igi) {
+        GetCnvClass1(program);
+        return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
+    }
+    GetCnvClass2(program);
+    return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
+}
+
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow) {
     if (usLabs.empty()) return std::string();
     ClassifierState& c = program.classifier;

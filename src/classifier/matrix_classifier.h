@@ -3,6 +3,9 @@
 // class database, the worst row naming the overall class.
 #pragma once
 
+#include "common/classifier_state.h"
+
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -20,5 +23,16 @@ void GetCnvClass2(Program& program);
 // class name: "-" when no row has a serial above 0, "" for an empty laboratory name.
 // Every failing statement is skipped.
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow = 16);
+
+// IGI's or the user laboratory's grading of the stone in the parameter array by the run its
+// tile takes (GetCnvClass1, GetCnvClass2), which leaves the tile's grading as it was: the
+// filled grid, the number of its rows the laboratory grades and the overall class name.
+// None for any other laboratory.
+struct MatrixGrading {
+    ClassMatrix grid;
+    std::size_t rows = 0;
+    std::string grade;
+};
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab);
 
 }  // namespace facetrix
