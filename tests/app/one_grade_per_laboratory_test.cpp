@@ -122,18 +122,23 @@ public:
         sample_ = t_.read("Test.txt");
     }
 
-    void expect(const Case& c) {
-        std::string text = sample_, what;
-        for (const Move& m : c.moves) {
-            text = moved(text, m);
-            what += std::string(m.key) + "=" + m.value + " ";
-        }
-        SCOPED_TRACE(std::string(lab_.cutLab) + ": " + what);
+    // The sample with its values moved, opened with Ctrl+H.
+    void open(const std::vector<Move>& moves) {
+        std::string text = sample_;
+        for (const Move& m : moves) text = moved(text, m);
         t_.write("moved.txt", text);
         t_.dialogs.clearCalls();
         t_.dialogs.answerOpenFile((t_.home() / "moved.txt").string());
         t_.program.forms.runUserRoad([&] { t_.window().MnuLoadHPData.click(); });
         ASSERT_EQ(t_.dialogs.prompts(), std::vector<std::string>{});
+    }
+
+    void expect(const Case& c) {
+        std::string what;
+        for (const Move& m : c.moves) what += std::string(m.key) + "=" + m.value + " ";
+        SCOPED_TRACE(std::string(lab_.cutLab) + ": " + what);
+        open(c.moves);
+        if (::testing::Test::HasFatalFailure()) return;
 
         const std::string tile = t_.tabClass(lab_.tab);
         EXPECT_EQ(tile, c.grade) << "the tile";
@@ -161,6 +166,8 @@ public:
         EXPECT_EQ(cutOf(t_, lab_), tile) << "its pair row of the report window";
         t_.program.forms.get<ReportForm>(t_.program).Unload();
     }
+
+    GradedHome& home() { return t_; }
 
 private:
     const Laboratory& lab_;
@@ -369,4 +376,40 @@ TEST(OneGradePerLaboratory, UserLaboratory) {
                              {{{"STAR_RATIO_PC", "65.00"}}, "STAR", "Excellent", "Excellent"},
                              {{{"STAR_RATIO_PC", "65.01"}}, "STAR", "Very Good", "Very Good"},
                          });
+}
+
+// A stone of IIDGR's combinations, one of the steep-deep pairs IIDGR grades Very Good: its
+// engine's proportions give Excellent; the laboratory's combinations name its grade on every
+// road, on the report window as on the main window.
+TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
+    expectEach(kIidgr, {{{{"TABLE_PC", "57.00"},
+                           {"CROWN_ANGLE_DEG", "35.50"},
+                           {"PAVILION_ANGLE_DEG", "41.20"},
+                           {"STAR_RATIO_PC", "55.00"},
+                           {"LENGTH_GIRDLE_FACET", "80.00"}},
+                          "TPC",
+                          "Excellent",
+                          "Very Good"}});
+}
+
+// The culet's word is the laboratory's own, stored and printed: "Pointed" to 0.5 %, "Small"
+// to 1.95 % in both HRD laboratories' tables, where GIA's scale says "NON".
+TEST(OneGradePerLaboratory, HeartsArrowsAndHrd2009NameTheCuletInTheirOwnWords) {
+    OneGrade one(kHrd2009);
+    for (const auto& [culet, word] : {std::pair{"0.20", "POINTED"}, std::pair{"1.00", "SMALL"}}) {
+        SCOPED_TRACE(culet);
+        one.open({{"CULET_PC", culet}});
+        GradedHome& t = one.home();
+        const std::string printed = printout(t);
+        for (const Laboratory& lab : {kHeartsArrows, kHrd2009}) {
+            EXPECT_EQ(t.reportRow(lab.table).at("A_CULET_DESCRIPTION"), word) << lab.table;
+            const auto block = printed.find(std::string("\n") + lab.title + ": ");
+            ASSERT_NE(block, std::string::npos) << printed;
+            const auto line = printed.find("Culet size: ", block);
+            ASSERT_NE(line, std::string::npos) << printed;
+            EXPECT_EQ(printed.substr(line, printed.find('\n', line) - line), std::string("Culet size: ") + word)
+                << lab.title;
+        }
+        EXPECT_EQ(t.reportRow("YK08_GIA").at("A_CULET_DESCRIPTION"), "NON");
+    }
 }
