@@ -24,10 +24,10 @@ void GetCnvClass2(Program& program);
 // Every failing statement is skipped.
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow = 16);
 
-// IGI's or the user laboratory's grading of the stone in the parameter array by the run its
-// tile takes (GetCnvClass1, GetCnvClass2), which leaves the tile's grading as it was: the
-// filled grid, the number of its rows the laboratory grades and the overall class name.
-// None for any other laboratory.
+// IGI's or the user laboratory's grading of the stone in the parameter array: the grading
+// its tile's run (GetCnvClass1, GetCnvClass2) gave that stone, or for another stone that
+// run's grading, which leaves the tile's grading as it was. The filled grid, the number of
+// its rows the laboratory grades and the overall class name; none for any other laboratory.
 struct MatrixGrading {
     ClassMatrix grid;
     std::size_t rows = 0;

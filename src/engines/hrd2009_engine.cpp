@@ -110,9 +110,8 @@ std::string MainHRD2009::HRD09Class() {
                                                       {GirdleBone, "GIRDLE_DESCRIPTION"}};
     for (const auto& d : described)
         vb::step([&] { r[d.first].word = vb::UCase(fnc_.eDescription(vb::Val(r[d.first].value), d.second, c)); });
-    vb::step([&] {
-        r[Culet].word = vb::UCase(fnc_.eTableDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c));
-    });
+    vb::step(
+        [&] { r[Culet].word = vb::UCase(fnc_.eTableDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c)); });
 
     if (shared_.readsFailed()) {
         r.serial.clear();

@@ -57,9 +57,7 @@ std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
 // The report window's rows grade its grade data where the other laboratories' rows do (its
 // recut plan, its import without a stone of the main window); the main window's grade the
 // values of its stone in recut mode too.
-bool gradesGradeData(const CutRowTarget& target) {
-    return target.reportWindow && PairRowStone::readsGradeData(target);
-}
+bool gradesGradeData(const CutRowTarget& target) { return target.reportWindow && PairRowStone::readsGradeData(target); }
 
 // On the report window, the main window's stone as recorded in the parameter array while
 // the object lives (the engines read the array besides their arguments).
@@ -102,8 +100,8 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
         }
         const StoneOfMainWindow stone(target);
         const GiaReadingInPlace reading(program);
-        rs.setField("CUT_OVER", gradeGiaFamilyReading(engine, program.input.StoneParams,
-                                                      program.gia.result.manualGirdleThickness));
+        rs.setField("CUT_OVER",
+                    gradeGiaFamilyReading(engine, program.input.StoneParams, program.gia.result.manualGirdleThickness));
     });
     // The combination check changes nothing in this row, so it is not run.
     for (const auto& column : giaFamilyRowColumns(engine.result))
@@ -131,9 +129,9 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID) {
     } else {
         const StoneOfMainWindow stone(target);
         const InputState& in = program.input;
-        rs.setField("CUT_OVER", gradeIidgrReading(program, engine, in.StoneParams,
-                                                  program.gia.result.manualGirdleThickness, in.CombinationTable,
-                                                  in.CombinationFault));
+        rs.setField("CUT_OVER",
+                    gradeIidgrReading(program, engine, in.StoneParams, program.gia.result.manualGirdleThickness,
+                                      in.CombinationTable, in.CombinationFault));
     }
     for (const auto& column : giaFamilyRowColumns(engine.result)) rs.setField(column.first, column.second);
     rs.update();

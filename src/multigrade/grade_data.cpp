@@ -22,7 +22,8 @@ std::string joined(const vb::Variant& value) { return value.isNull() ? std::stri
 
 ParamArray stone(const db::Recordset& gd) {
     // The keys the grade data holds beside those the scan export's reader takes.
-    static constexpr std::array<StoneParamKey, 2> kFurther{{{"CULET_MM", stone::CuletMm}, {"SPREAD_PC", stone::Spread}}};
+    static constexpr std::array<StoneParamKey, 2> kFurther{
+        {{"CULET_MM", stone::CuletMm}, {"SPREAD_PC", stone::Spread}}};
     ParamArray values(kStoneParamCount, std::string(1, '-'));
     const auto take = [&](const StoneParamKey& key) {
         for (const std::string& name : gd.fieldNames()) {

@@ -27,15 +27,13 @@ namespace {
 
 // The cut of IGI and the user laboratory on a round brilliant is their matrix grading, the
 // one their tiles show, of the stone the window's pairs grade (on the report window the
-// main window's stone as recorded); none for any other laboratory or shape.
+// main window's stone as recorded); none for any other laboratory or shape, or while the
+// main window holds no stone.
 std::optional<std::string> matrixCut(GradingWindow& w, const std::string& type, const std::string& lab, int16_t rid) {
-    if (type != "Cut" || !isBrilliant(w.gradingShape())) return std::nullopt;
     Program& program = w.program();
+    if (type != "Cut" || !isBrilliant(w.gradingShape()) || !program.input.StoneLoaded) return std::nullopt;
     std::optional<ActualStoneGraded> recorded;
-    if (w.isReportWindow()) {
-        if (!program.input.StoneLoaded) return std::nullopt;
-        recorded.emplace(program);
-    }
+    if (w.isReportWindow()) recorded.emplace(program);
     return writeMatrixCutRow(program, w.reports(), w.classes(), w.resultTable(), lab, rid);
 }
 

@@ -10,7 +10,7 @@
 namespace facetrix {
 
 bool PairRowStone::readsGradeData(const CutRowTarget& target) {
-    return target.recutMode || (target.reportWindow && !target.program.input.StoneLoaded);
+    return target.recutMode || !target.program.input.StoneLoaded;
 }
 
 PairRowStone::PairRowStone(const CutRowTarget& target, const db::Recordset& gradeData) : program_(target.program) {

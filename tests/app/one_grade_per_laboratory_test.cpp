@@ -24,10 +24,10 @@ namespace {
 
 struct Laboratory {
     int tab;
-    const char* cutLab;   // its name in the result table
-    const char* table;    // its table of sub-grades
-    const char* title;    // its heading in the printout
-    const char* record;   // its grade's column in the stone record, "" for none
+    const char* cutLab;  // its name in the result table
+    const char* table;   // its table of sub-grades
+    const char* title;   // its heading in the printout
+    const char* record;  // its grade's column in the stone record, "" for none
 };
 const Laboratory kAgs{lab::AGS, "AGS", "YK08_AGS", "AGS", "ACT_AGS_OVERALL_GRADE"};
 const Laboratory kAgsGold{lab::AGSGold, "AGS GOLD", "YK08_AGSGOLD", "AGS Gold", ""};
@@ -383,13 +383,13 @@ TEST(OneGradePerLaboratory, UserLaboratory) {
 // road, on the report window as on the main window.
 TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
     expectEach(kIidgr, {{{{"TABLE_PC", "57.00"},
-                           {"CROWN_ANGLE_DEG", "35.50"},
-                           {"PAVILION_ANGLE_DEG", "41.20"},
-                           {"STAR_RATIO_PC", "55.00"},
-                           {"LENGTH_GIRDLE_FACET", "80.00"}},
-                          "TPC",
-                          "Excellent",
-                          "Very Good"}});
+                          {"CROWN_ANGLE_DEG", "35.50"},
+                          {"PAVILION_ANGLE_DEG", "41.20"},
+                          {"STAR_RATIO_PC", "55.00"},
+                          {"LENGTH_GIRDLE_FACET", "80.00"}},
+                         "TPC",
+                         "Excellent",
+                         "Very Good"}});
 }
 
 // The culet's word is the laboratory's own, stored and printed: "Pointed" to 0.5 %, "Small"

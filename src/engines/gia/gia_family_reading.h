@@ -22,8 +22,7 @@ class MainIIDGR;
 // height's deviation along the bones twice, as the girdle's wave and as the digging and
 // painting switch), the girdle thickness of the manual entry and no FacetWare total
 // height: the main window's box shows that figure but keeps none for the grading.
-std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& stone,
-                                  const std::string& girdleThickness);
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& stone, const std::string& girdleThickness);
 
 // IIDGR's grade of a stone its engine has just graded to `engineGrade`: a laboratory
 // combination whose table, pavilion and crown texts, star and lower half and girdle (the
@@ -31,8 +30,8 @@ std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& sto
 // is not the one of the grading's proportion class; the last such record decides. A
 // grading that gave no grade takes none from a combination. Every condition is read for
 // every record, so a record whose star, lower half or girdle is no number fails.
-std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade, const ParamArray& stone,
-                               const std::vector<CombinationRecord>& combinations);
+std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade,
+                               const ParamArray& stone, const std::vector<CombinationRecord>& combinations);
 
 // IIDGR's reading of a stone: its engine's grading and the laboratory combinations. With
 // combinations that could not be read whole (`combinationFault`) IIDGR grades nothing: the
