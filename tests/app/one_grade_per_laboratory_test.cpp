@@ -240,57 +240,53 @@ TEST(OneGradePerLaboratory, HeartsArrows) {
                               });
 }
 
-// The culet in millimetres as its box shows it (0.091 mm is 0.09) and the spread the stone's
-// proportions give, whatever the export's spread.
+// AGS and AGS Gold share their bands of the table and the sub-grades: the culet in
+// millimetres as its box shows it (0.091 mm is 0.09).
+std::vector<Case> agsFamilyCases(std::vector<Case> own) {
+    std::vector<Case> cases = {
+        {{{"TABLE_PC", "57.49"}}, "TPC", "0 Ideal", "0 Ideal"},
+        {{{"TABLE_PC", "57.50"}}, "TPC", "1 Excellent", "1 Excellent"},
+        {{{"GIRDLE_WIDE_BEZEL_MAX", "4.50"}}, "GIRDLE_BEZEL_MAX", "0 Ideal", "0 Ideal"},
+        {{{"GIRDLE_WIDE_BEZEL_MAX", "4.51"}}, "GIRDLE_BEZEL_MAX", "1 Excellent", "1 Excellent"},
+        {{{"GIRDLE_WIDE_BONE_MAX", "4.50"}}, "GIRDLE_BONE_MAX", "0 Ideal", "0 Ideal"},
+        {{{"GIRDLE_WIDE_BONE_MAX", "4.51"}}, "GIRDLE_BONE_MAX", "1 Excellent", "1 Excellent"},
+        {{{"GIRDLE_NARROW_MIN", "1.00"}}, "GIRDLE_NARROW_MIN", "0 Ideal", "0 Ideal"},
+        {{{"GIRDLE_NARROW_MIN", "0.99"}}, "GIRDLE_NARROW_MIN", "1 Excellent", "1 Excellent"},
+        {{{"STAR_RATIO_PC", "65.00"}}, "STAR", "0 Ideal", "0 Ideal"},
+        {{{"STAR_RATIO_PC", "65.01"}}, "STAR", "1 Excellent", "1 Excellent"},
+        {{{"DEPTH_GIRDLE_FACET", "85.00"}}, "LOWER_HALVES", "0 Ideal", "0 Ideal"},
+        {{{"DEPTH_GIRDLE_FACET", "85.01"}}, "LOWER_HALVES", "1 Excellent", "1 Excellent"},
+        {{{"CULET_PC", "1.41"}}, "CULET", "0 Ideal", "0 Ideal"},
+        {{{"CULET_PC", "1.49"}}, "CULET", "1 Excellent", "1 Excellent"},
+    };
+    cases.insert(cases.end(), own.begin(), own.end());
+    return cases;
+}
+
+// The spread the stone's proportions give, whatever the export's.
 TEST(OneGradePerLaboratory, Ags) {
-    expectEach(kAgs, {
-                         {{{"TABLE_PC", "57.49"}}, "TPC", "0 Ideal", "0 Ideal"},
-                         {{{"TABLE_PC", "57.50"}}, "TPC", "1 Excellent", "1 Excellent"},
+    expectEach(kAgs, agsFamilyCases({
+                         // Its crowns and pavilions on even tenths.
                          {{{"CROWN_ANGLE_DEG", "35.80"}}, "TPC", "0 Ideal", "0 Ideal"},
                          {{{"CROWN_ANGLE_DEG", "36.00"}}, "TPC", "1 Excellent", "1 Excellent"},
                          {{{"PAVILION_ANGLE_DEG", "41.20"}}, "TPC", "0 Ideal", "0 Ideal"},
                          // The next pavilion of the grid, 41.4°, is 3.0 off the crown's balance.
                          {{{"PAVILION_ANGLE_DEG", "41.40"}}, "TPC", "2 Very Good", "2 Very Good"},
-                         {{{"GIRDLE_WIDE_BEZEL_MAX", "4.50"}}, "GIRDLE_BEZEL_MAX", "0 Ideal", "0 Ideal"},
-                         {{{"GIRDLE_WIDE_BEZEL_MAX", "4.51"}}, "GIRDLE_BEZEL_MAX", "1 Excellent", "1 Excellent"},
-                         {{{"GIRDLE_WIDE_BONE_MAX", "4.50"}}, "GIRDLE_BONE_MAX", "0 Ideal", "0 Ideal"},
-                         {{{"GIRDLE_WIDE_BONE_MAX", "4.51"}}, "GIRDLE_BONE_MAX", "1 Excellent", "1 Excellent"},
-                         {{{"GIRDLE_NARROW_MIN", "1.00"}}, "GIRDLE_NARROW_MIN", "0 Ideal", "0 Ideal"},
-                         {{{"GIRDLE_NARROW_MIN", "0.99"}}, "GIRDLE_NARROW_MIN", "1 Excellent", "1 Excellent"},
-                         {{{"STAR_RATIO_PC", "65.00"}}, "STAR", "0 Ideal", "0 Ideal"},
-                         {{{"STAR_RATIO_PC", "65.01"}}, "STAR", "1 Excellent", "1 Excellent"},
-                         {{{"DEPTH_GIRDLE_FACET", "85.00"}}, "LOWER_HALVES", "0 Ideal", "0 Ideal"},
-                         {{{"DEPTH_GIRDLE_FACET", "85.01"}}, "LOWER_HALVES", "1 Excellent", "1 Excellent"},
-                         {{{"CULET_PC", "1.41"}}, "CULET", "0 Ideal", "0 Ideal"},
-                         {{{"CULET_PC", "1.49"}}, "CULET", "1 Excellent", "1 Excellent"},
                          {{{"SPREAD_PC", "9.00"}, {"AGS_SPREAD_PC", "9.00"}}, "TPC", "0 Ideal", "0 Ideal"},
-                     });
+                     }));
 }
 
+// AGS Gold's deduction from the spread the stone's proportions give, whatever the export's.
 TEST(OneGradePerLaboratory, AgsGold) {
-    expectEach(kAgsGold, {
-                             {{{"TABLE_PC", "57.49"}}, "TPC", "0 Ideal", "0 Ideal"},
-                             {{{"TABLE_PC", "57.50"}}, "TPC", "1 Excellent", "1 Excellent"},
+    expectEach(kAgsGold, agsFamilyCases({
                              // Its crowns on half degrees: 35.75° is 36°.
                              {{{"CROWN_ANGLE_DEG", "35.74"}}, "TPC", "0 Ideal", "0 Ideal"},
                              {{{"CROWN_ANGLE_DEG", "35.75"}}, "TPC", "1 Excellent", "1 Excellent"},
                              // Its pavilions on tenths: 41.2° is past the balance's Ideal.
                              {{{"PAVILION_ANGLE_DEG", "41.10"}}, "TPC", "0 Ideal", "0 Ideal"},
                              {{{"PAVILION_ANGLE_DEG", "41.20"}}, "TPC", "1 Excellent", "1 Excellent"},
-                             {{{"GIRDLE_WIDE_BEZEL_MAX", "4.50"}}, "GIRDLE_BEZEL_MAX", "0 Ideal", "0 Ideal"},
-                             {{{"GIRDLE_WIDE_BEZEL_MAX", "4.51"}}, "GIRDLE_BEZEL_MAX", "1 Excellent", "1 Excellent"},
-                             {{{"GIRDLE_WIDE_BONE_MAX", "4.50"}}, "GIRDLE_BONE_MAX", "0 Ideal", "0 Ideal"},
-                             {{{"GIRDLE_WIDE_BONE_MAX", "4.51"}}, "GIRDLE_BONE_MAX", "1 Excellent", "1 Excellent"},
-                             {{{"GIRDLE_NARROW_MIN", "1.00"}}, "GIRDLE_NARROW_MIN", "0 Ideal", "0 Ideal"},
-                             {{{"GIRDLE_NARROW_MIN", "0.99"}}, "GIRDLE_NARROW_MIN", "1 Excellent", "1 Excellent"},
-                             {{{"STAR_RATIO_PC", "65.00"}}, "STAR", "0 Ideal", "0 Ideal"},
-                             {{{"STAR_RATIO_PC", "65.01"}}, "STAR", "1 Excellent", "1 Excellent"},
-                             {{{"DEPTH_GIRDLE_FACET", "85.00"}}, "LOWER_HALVES", "0 Ideal", "0 Ideal"},
-                             {{{"DEPTH_GIRDLE_FACET", "85.01"}}, "LOWER_HALVES", "1 Excellent", "1 Excellent"},
-                             {{{"CULET_PC", "1.41"}}, "CULET", "0 Ideal", "0 Ideal"},
-                             {{{"CULET_PC", "1.49"}}, "CULET", "1 Excellent", "1 Excellent"},
                              {{{"SPREAD_PC", "9.00"}, {"AGS_SPREAD_PC", "9.00"}}, "DEDUCTION", "0", "0 Ideal"},
-                         });
+                         }));
 }
 
 // GIA grades its rounded set: the table from the facets' millimetres to a whole per cent,
