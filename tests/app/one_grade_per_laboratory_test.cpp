@@ -409,3 +409,33 @@ TEST(OneGradePerLaboratory, HeartsArrowsAndHrd2009NameTheCuletInTheirOwnWords) {
         EXPECT_EQ(t.reportRow("YK08_GIA").at("A_CULET_DESCRIPTION"), "NON");
     }
 }
+
+// The grade export ("Grade.txt", option "ExCutSym") gives each fixed laboratory's grade of
+// the stone as its tile does, where the grade data's keys read otherwise: the whole table,
+// Hearts & Arrows' narrow minimum, the AGS laboratories' culet in millimetres and spread.
+TEST(OneGradePerLaboratory, TheGradeExportGivesEachLaboratorysGradeOfTheStone) {
+    GradedHome t("older_generation.txt");
+    std::string text = t.read("Test.txt");
+    for (const Move& m : std::vector<Move>{{"TABLE_PC", "52.50"},
+                                           {"GIRDLE_NARROW_MIN", "0.70"},
+                                           {"CULET_PC", "1.41"},
+                                           {"SPREAD_PC", "9.00"},
+                                           {"AGS_SPREAD_PC", "9.00"}})
+        text = moved(text, m);
+    t.write("Test.txt", text);
+    t.options({{"ExCutSym", "1"}});
+    t.road();
+    std::map<std::string, std::string> lines;
+    std::istringstream grades(t.read("Grade.txt"));
+    for (std::string line; std::getline(grades, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto eq = line.find('='); eq != std::string::npos) lines[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    const std::pair<const char*, int> blocks[] = {{"AGS_OVERALL", lab::AGS},
+                                                  {"AGSGOLD_OVERALL", lab::AGSGold},
+                                                  {"GIA_OVERALL", lab::GIA},
+                                                  {"HRDHA_OVERALL", lab::HRDHeartsArrows},
+                                                  {"HRD2009_OVERALL", lab::HRD2009}};
+    for (const auto& [key, tab] : blocks) EXPECT_EQ(lines[key], t.tabClass(tab)) << key;
+    EXPECT_EQ(t.tabClass(lab::HRDHeartsArrows), "Very Good") << "its narrow minimum";
+}
