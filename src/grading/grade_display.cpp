@@ -179,6 +179,11 @@ ResultPanel gradeRowsOf(Program& program, int lab, const std::string& pattern) {
     ResultPanel panel;
     for (int row = 0; row < panelRow::kGradeRowCount; ++row) panel.set(static_cast<panelRow::Row>(row), "");
     panel.set(panelRow::PatternGrade, pattern);
+    // A laboratory the grading left out shows no class, not even one another grading left.
+    if (!dispatchGrades(program, lab)) {
+        panel.set(panelRow::Overall, "");
+        return panel;
+    }
     const Rows rows{program, panel};
     step([&] {
         const LabResult& r = shownResult(program, lab);
