@@ -1,7 +1,7 @@
-// The laboratory grade columns of the stone record: an AGS block and a GIA block taken
-// from GIA's grading and the rows its tab shows, the overall classes, the GIA and AGS
-// engines' fields and the border-line buttons, and the FacetWare girdle figures worked
-// out from the working values.
+// The laboratory grade columns of the stone record: an AGS block and a GIA block copied
+// from the main window's result labels, its overall classes, the GIA and AGS engines'
+// fields and the border-line buttons, and the FacetWare girdle figures worked out from
+// the working values.
 
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
@@ -19,7 +19,6 @@
 #include "reportdb/stone_record.h"
 #include "vb/number.h"
 #include "vb/step.h"
-#include "vb/text.h"
 
 #include <cmath>
 #include <optional>
@@ -73,19 +72,14 @@ std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program
 
 namespace {
 
-// Where a GIA column of a record takes its text: a sub-grade of GIA's grading (its class,
-// or its word in upper case), a row of GIA's grade rows (what GIA's tab shows), a fixed
-// text, or nothing (the column is not written).
+// Where a GIA column of a record takes its text: a row of GIA's grade rows (what GIA's
+// tab shows), a fixed text, or nothing (the column is not written).
 struct GiaSource {
-    std::optional<gradeItem::Item> graded;
-    bool word = false;
     std::optional<panelRow::Row> row;
     const char* text = nullptr;
 };
-constexpr GiaSource graded(gradeItem::Item item) { return {item, false, std::nullopt, nullptr}; }
-constexpr GiaSource gradedWord(gradeItem::Item item) { return {item, true, std::nullopt, nullptr}; }
-constexpr GiaSource shown(panelRow::Row row) { return {std::nullopt, false, row, nullptr}; }
-constexpr GiaSource fixedText(const char* text) { return {std::nullopt, false, std::nullopt, text}; }
+constexpr GiaSource shown(panelRow::Row row) { return {row, nullptr}; }
+constexpr GiaSource fixedText(const char* text) { return {std::nullopt, text}; }
 constexpr GiaSource unwritten() { return {}; }
 
 struct GiaColumn {
@@ -93,53 +87,43 @@ struct GiaColumn {
     GiaSource stoneRecord, recutCandidate;
 };
 
-// The GIA block's columns of the stone record and of a recut candidate, in the order they
-// are written; the engine's girdle words follow the row kGirdleWordsAfter. A sub-grade
-// GIA's own table also holds is GIA's grading as that table stores it, the class its rules
-// left (GIA's tab shows the band of a girdle, the total depth and the culet beside it, which
-// does not enter the grade): one grading, one class under each name. The rows whose two
-// sources differ do so on purpose: the candidate has no pavilion grade and no average
-// girdle descriptions, and its bezel grade is "-" where the stone record's is empty.
-// Neither grades the bezel or bone minimum or the narrow maximum on its own: both write
-// "-" there.
+// The GIA block's panel columns of the stone record and of a recut candidate, in the
+// order they are written; the engine's girdle words follow the row kGirdleWordsAfter.
+// The rows whose two sources differ do so on purpose: the candidate has no pavilion
+// grade and no average girdle descriptions, and its bezel grade is "-" where the stone
+// record's is empty. Neither grades the bezel or bone minimum or the narrow maximum on
+// its own: both write "-" there.
 constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
 using namespace panelRow;
-namespace item = gradeItem;
 constexpr GiaColumn kGiaLabelColumns[] = {
-    {"GIA_TPC_GRADE", graded(item::Proportions), graded(item::Proportions)},
+    {"GIA_TPC_GRADE", shown(Table), shown(Table)},
     {"GIA_PAVILION_GRADE", shown(Pavilion), unwritten()},  // differs
-    {"GIA_LOWER_HALVES_GRADE", graded(item::LowerHalf), graded(item::LowerHalf)},
-    {"GIA_STAR_GRADE", graded(item::Star), graded(item::Star)},
+    {"GIA_LOWER_HALVES_GRADE", shown(Lower), shown(Lower)},
+    {"GIA_STAR_GRADE", shown(Star), shown(Star)},
     {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},  // differs
     {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BEZEL_MAX_GRADE", graded(item::GirdleBezel), graded(item::GirdleBezel)},
+    {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(BezelMax), shown(BezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MAX_GRADE", graded(item::GirdleBone), graded(item::GirdleBone)},
+    {"GIA_GIRDLE_BONE_MAX_GRADE", shown(BoneMax), shown(BoneMax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_NARROW_MIN_GRADE", graded(item::GirdleNarrow), graded(item::GirdleNarrow)},
+    {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(NarrowMin), shown(NarrowMin)},
     {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(BezelAvgWord), fixedText("-")},    // differs
     {"GIA_GIRDLE_BONE_DESCRIPTION", shown(BoneAvgWord), fixedText("-")},      // differs
     {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(NarrowAvgWord), fixedText("-")},  // differs
-    {"GIA_TOTAL_DEPTH_GRADE", graded(item::TotalDepth), graded(item::TotalDepth)},
-    {"GIA_CULET_GRADE", graded(item::Culet), graded(item::Culet)},
-    {"GIA_CULET_DESCRIPTION", gradedWord(item::Culet), gradedWord(item::Culet)},
-    {"GIA_SPREAD", graded(item::Spread), graded(item::Spread)},
+    {"GIA_TOTAL_DEPTH_GRADE", shown(TotalDepth), shown(TotalDepth)},
+    {"GIA_CULET_GRADE", shown(Culet), shown(Culet)},
+    {"GIA_CULET_DESCRIPTION", shown(CuletWord), shown(CuletWord)},
+    {"GIA_SPREAD", shown(Deduction), shown(Deduction)},
 };
 
 }  // namespace
 
 void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& prefix, GiaBlock block) {
     const ResultPanel& giaRows = program.grading.labPanels[lab::GIA];
-    const LabResult& gia = shownResult(program, lab::GIA);
     for (const GiaColumn& column : kGiaLabelColumns) {
         const GiaSource& source = block == GiaBlock::StoneRecord ? column.stoneRecord : column.recutCandidate;
-        if (source.graded)
-            setColumn(rs, prefix + column.name, [&] {
-                const SubGrade& sub = gia[*source.graded];
-                return source.word ? vb::UCase(sub.word) : sub.name;
-            });
         if (source.row) setColumn(rs, prefix + column.name, [&] { return giaRows[*source.row]; });
         if (source.text) setColumn(rs, prefix + column.name, [&] { return std::string(source.text); });
         if (std::string_view(column.name) != kGirdleWordsAfter) continue;

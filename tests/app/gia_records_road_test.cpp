@@ -1,13 +1,14 @@
 // The GIA records the start-up road stores, whichever tab the last session left chosen:
-// the stone record's GIA columns, the FacetWare record and the GIA symmetry record hold
-// GIA's own sub-grades and words, its grading as GIA's own table stores it, and nothing
-// stored or printed follows the tab.
+// the stone record's GIA label columns, the FacetWare record and the GIA symmetry record
+// hold GIA's own sub-grades and words, the rows GIA's tab shows, and nothing stored or
+// printed follows the tab.
 
 #include "app/frmgrading.h"
 #include "app/run_report.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -32,9 +33,7 @@ using facetrix::testing::GradedHome;
 
 namespace {
 
-// The stone record's GIA columns that hold what a result label of GIA's tab shows, and
-// that label (beside a girdle, the total depth and the culet the tab shows their band,
-// which does not enter the grade; the record holds GIA's grading of them).
+// The stone record's GIA columns copied from a result label, and that label.
 struct LabelColumn {
     const char* column;
     forms::Label frmgrading::*label;
@@ -44,9 +43,14 @@ const LabelColumn kStoneRecordLabels[] = {
     {"ACT_GIA_PAVILION_GRADE", &frmgrading::Pavilion},
     {"ACT_GIA_LOWER_HALVES_GRADE", &frmgrading::Lower},
     {"ACT_GIA_STAR_GRADE", &frmgrading::Star},
+    {"ACT_GIA_GIRDLE_BEZEL_MAX_GRADE", &frmgrading::BZmax},
+    {"ACT_GIA_GIRDLE_BONE_MAX_GRADE", &frmgrading::BNmax},
+    {"ACT_GIA_GIRDLE_NARROW_MIN_GRADE", &frmgrading::NRmin},
     {"ACT_GIA_GIRDLE_BEZEL_DESCRIPTION", &frmgrading::BZavgDesc},
     {"ACT_GIA_GIRDLE_BONE_DESCRIPTION", &frmgrading::BNavgDesc},
     {"ACT_GIA_GIRDLE_NARROW_DESCRIPTION", &frmgrading::NRavgDesc},
+    {"ACT_GIA_TOTAL_DEPTH_GRADE", &frmgrading::TotalHgt},
+    {"ACT_GIA_CULET_GRADE", &frmgrading::Culet},
     {"ACT_GIA_CULET_DESCRIPTION", &frmgrading::CuletDesc},
     {"ACT_GIA_SPREAD", &frmgrading::Deduction},
 };
@@ -281,9 +285,9 @@ std::map<std::string, std::string> printedSubGrades(const std::string& printed, 
 }  // namespace
 
 // A girdle or the total depth on either side of the end of GIA's band, as GIA grades it
-// (the narrow minimum and the total depth of its rounded set, from their millimetres): the
-// stone record's GIA sub-grades hold GIA's grading as its own table and the printout do, in
-// the actual and in the recut record.
+// (the narrow minimum and the total depth of its rounded set, from their millimetres): GIA's
+// tab and the stone record's GIA sub-grades hold GIA's grading as its own table and the
+// printout do, in the actual and in the recut record.
 TEST(GiaRecordsRoad, TheStoneRecordTakesGiasGradingAtItsBandEnds) {
     struct Case {
         const char* what;
@@ -325,12 +329,14 @@ TEST(GiaRecordsRoad, TheStoneRecordTakesGiasGradingAtItsBandEnds) {
         const char* column;  // after the stone record's prefix ("ACT_", "RCT_")
         const char* table;   // after GIA's table's prefix ("A", "R")
         const char* printed;
+        panelRow::Row row;  // of GIA's tab
     };
-    const SubGrade subGrades[] = {{"GIA_GIRDLE_BEZEL_MAX_GRADE", "_GIRDLE_BEZEL_MAX", "Girdle at the bezels"},
-                                  {"GIA_GIRDLE_NARROW_MIN_GRADE", "_GIRDLE_NARROW_MIN", "Girdle at its thinnest"},
-                                  {"GIA_TOTAL_DEPTH_GRADE", "_TOTAL_DEPTH", "Total depth"},
-                                  {"GIA_GIRDLE_BONE_MAX_GRADE", "_GIRDLE_BONE_MAX", "Girdle at the bones"},
-                                  {"GIA_CULET_GRADE", "_CULET", "Culet"}};
+    const SubGrade subGrades[] = {
+        {"GIA_GIRDLE_BEZEL_MAX_GRADE", "_GIRDLE_BEZEL_MAX", "Girdle at the bezels", panelRow::BezelMax},
+        {"GIA_GIRDLE_NARROW_MIN_GRADE", "_GIRDLE_NARROW_MIN", "Girdle at its thinnest", panelRow::NarrowMin},
+        {"GIA_TOTAL_DEPTH_GRADE", "_TOTAL_DEPTH", "Total depth", panelRow::TotalDepth},
+        {"GIA_GIRDLE_BONE_MAX_GRADE", "_GIRDLE_BONE_MAX", "Girdle at the bones", panelRow::BoneMax},
+        {"GIA_CULET_GRADE", "_CULET", "Culet", panelRow::Culet}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GradedHome t("older_generation.txt");
@@ -347,6 +353,7 @@ TEST(GiaRecordsRoad, TheStoneRecordTakesGiasGradingAtItsBandEnds) {
             ASSERT_FALSE(graded.empty()) << s.table;
             EXPECT_EQ(actual.at(std::string("ACT_") + s.column), graded) << s.column;
             EXPECT_EQ(recut.at(std::string("RCT_") + s.column), gia.at(std::string("R") + s.table)) << s.column;
+            EXPECT_EQ(t.program.grading.labPanels[lab::GIA][s.row], graded) << s.printed << " on GIA's tab";
             const auto line = block.find(s.printed);
             EXPECT_EQ(line == block.end() ? "(not printed)" : line->second, graded) << s.printed;
         }

@@ -126,9 +126,9 @@ namespace {
 
 using Expected = std::vector<std::pair<std::string, std::string>>;
 
-// Each grade column of the actual and recut records takes its own source: a sub-grade of
-// GIA's grading, a row of its laboratory's grade rows (GIA's, AGS's), a caption of the
-// result panel, a field of the AGS or GIA engine, a FacetWare girdle figure of the working
+// Each grade column of the actual and recut records takes its own source: a row of its
+// laboratory's grade rows (GIA's, AGS's), a caption of the result panel, a field of the AGS
+// or GIA engine, a FacetWare girdle figure of the working
 // values, the stone's name. The columns the writer leaves to the table stay empty, those
 // it fills with a fixed text hold it; the recut record marks the one value that differs
 // from the actual one, its weight.
@@ -171,14 +171,14 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
         {"AGS_DEDUCTION", agsRows[Deduction]},
         {"AGS_SYMMETRY_GRADE", panel[SymmetryGrade]},
         {"AGS_OVERALL_GRADE", shownResult(program, lab::AGS).grade},
-        {"GIA_TPC_GRADE", gia[gradeItem::Proportions].name},
+        {"GIA_TPC_GRADE", giaRows[Table]},
         {"GIA_PAVILION_GRADE", giaRows[Pavilion]},
-        {"GIA_LOWER_HALVES_GRADE", gia[gradeItem::LowerHalf].name},
-        {"GIA_STAR_GRADE", gia[gradeItem::Star].name},
+        {"GIA_LOWER_HALVES_GRADE", giaRows[Lower]},
+        {"GIA_STAR_GRADE", giaRows[Star]},
         {"GIA_GIRDLE_BEZEL_GRADE", ""},
-        {"GIA_GIRDLE_BEZEL_MAX_GRADE", gia[gradeItem::GirdleBezel].name},
-        {"GIA_GIRDLE_BONE_MAX_GRADE", gia[gradeItem::GirdleBone].name},
-        {"GIA_GIRDLE_NARROW_MIN_GRADE", gia[gradeItem::GirdleNarrow].name},
+        {"GIA_GIRDLE_BEZEL_MAX_GRADE", giaRows[BezelMax]},
+        {"GIA_GIRDLE_BONE_MAX_GRADE", giaRows[BoneMax]},
+        {"GIA_GIRDLE_NARROW_MIN_GRADE", giaRows[NarrowMin]},
         {"GIA_GIRDLE_BEZEL_DESCRIPTION", giaRows[BezelAvgWord]},
         {"GIA_GIRDLE_BONE_DESCRIPTION", giaRows[BoneAvgWord]},
         {"GIA_GIRDLE_NARROW_DESCRIPTION", giaRows[NarrowAvgWord]},
@@ -190,10 +190,10 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
         {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", gia.girdle[5].word},
         {"GIA_FINAL_GIRDLE_GRADE", gia[gradeItem::FinalGirdle].name},
         {"GIA_FINAL_GIRDLE_DESCRIPTION", gia[gradeItem::FinalGirdle].word},
-        {"GIA_TOTAL_DEPTH_GRADE", gia[gradeItem::TotalDepth].name},
-        {"GIA_CULET_GRADE", gia[gradeItem::Culet].name},
-        {"GIA_CULET_DESCRIPTION", vb::UCase(gia[gradeItem::Culet].word)},
-        {"GIA_SPREAD", gia[gradeItem::Spread].name},
+        {"GIA_TOTAL_DEPTH_GRADE", giaRows[TotalDepth]},
+        {"GIA_CULET_GRADE", giaRows[Culet]},
+        {"GIA_CULET_DESCRIPTION", giaRows[CuletWord]},
+        {"GIA_SPREAD", giaRows[Deduction]},
         {"GIA_SYMMETRY_GRADE", panel[SymmetryGrade]},
         {"GIA_OVERALL_GRADE", gia.grade},
         {"GIA_FW_GRD1", vb::CStr(figures.g1)},

@@ -1,5 +1,5 @@
 // The recut candidate records: a candidate's geometry from its snapshot and the GIA
-// grade block as GIA graded it and the main window shows it.
+// grade block as the main window shows it.
 
 #include "common/grading_state.h"
 #include "common/laboratory.h"
@@ -29,8 +29,7 @@ struct RecutCandidates : ReportDb {
 
 TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     con.execute("INSERT INTO YK08_AutoGrade_2 (RID, RCT_GIA_FW_GRD1, RCT_STONE_ID) VALUES (5, '3.5', 'old')");
-    shownResult(program, lab::GIA)[gradeItem::Proportions].name = "EX";
-    program.grading.labPanels[lab::GIA].set(panelRow::Table, "GIA'S TAB'S CLASS");
+    program.grading.labPanels[lab::GIA].set(panelRow::Table, "EX");
     showRow(program.grading.panel, window(), panelRow::Table, "ANOTHER TAB'S CLASS");
     showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
@@ -82,14 +81,13 @@ TEST_F(RecutCandidates, AnotherPrefixTakesTheMeasuredWeight) {
 }
 
 TEST_F(RecutCandidates, AColumnOutsideTheSnapshotsWritesOnlyTheGrades) {
-    shownResult(program, lab::GIA)[gradeItem::Proportions].name = "GIA-E";
     for (int16_t column : {int16_t{6}, int16_t{-1}}) {
         SetDBData_Ivro(program, "YK08_AutoGrade_0", "RCT_", column);
         const Row r = row("YK08_AutoGrade_0");
         EXPECT_EQ(r.at("RID"), "101") << column;
         EXPECT_EQ(r.at("Shape"), "<null>") << column;
         EXPECT_EQ(r.at("RCT_DIAMETER_1"), "<null>") << column;
-        EXPECT_EQ(r.at("RCT_GIA_TPC_GRADE"), "GIA-E") << column;
+        EXPECT_EQ(r.at("RCT_GIA_TPC_GRADE"), "-") << column;
     }
 }
 

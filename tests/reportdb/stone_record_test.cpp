@@ -85,13 +85,10 @@ TEST_F(StoneRecord, EveryColumnButTheOpenOnesIsWrittenOnBothSides) {
 
 TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     auto& w = window();
-    // Each laboratory's columns take its own grading and rows, whichever tab the panel shows.
-    auto& giaGrading = shownResult(program, lab::GIA);
-    giaGrading[gradeItem::Spread].name = "Spread VG";
-    giaGrading[gradeItem::LowerHalf].name = "Lower EX";
+    // Each laboratory's columns take its own rows, whichever tab the panel shows.
     auto& gia = program.grading.labPanels[lab::GIA];
-    gia.set(panelRow::Deduction, "GIA's tab's spread");
-    gia.set(panelRow::Lower, "GIA's tab's lower halves");
+    gia.set(panelRow::Deduction, "Spread VG");
+    gia.set(panelRow::Lower, "Lower EX");
     gia.set(panelRow::BezelAvgWord, "MEDIUM");
     program.grading.labPanels[lab::AGS].set(panelRow::Deduction, "AGS deduction");
     showRow(program.grading.panel, w, panelRow::Deduction, "another tab's spread");
