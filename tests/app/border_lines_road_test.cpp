@@ -248,3 +248,29 @@ TEST(BorderButton, AnEditIsCheckedAgainAsItsOwnRunChecksIt) {
         }
     }
 }
+
+// After "Extensive Border Check" on the poor stone (allowances: table 4, crown 0.3), an edit
+// (64 typed) is checked again as extensively as the stone before it: "BorderLine" and the
+// button are what the same command finds on the edit itself, whose table is a border line
+// only with the crown shifted first.
+TEST(BorderButton, AnEditAfterTheExtensiveCheckIsCheckedAsExtensively) {
+    GradedHome t("poor_stone.txt");
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "CROWN", "0.3");
+    t.options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+    t.road();
+    auto& w = t.window();
+    auto& viewer = t.program.forms.get<FrmLimit>(t.program);
+    t.program.forms.runUserRoad([&] { w.Border_line.Click(); });
+    t.program.forms.runUserRoad([&] { viewer.extensiveCheckButton.Click(); });
+    typeIntoBox(w, stone::Table, "64");
+    const auto edited = dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows;
+    const std::string caption = w.Border_line.Caption();
+
+    t.program.forms.runUserRoad([&] { viewer.extensiveCheckButton.Click(); });
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows, edited);
+    EXPECT_EQ(w.Border_line.Caption(), caption);
+    EXPECT_NE(t.reportRow("BorderLine").at("TABLE_PLUS"), "")
+        << "the edit is no border line without the extensive scenarios";
+}
