@@ -479,7 +479,9 @@ void recutToOriginalSymmetry(Program& program) {
         program.input.ProposalShown = true;
         step([&] { recutwin::showRecutView(program); });
         step([&] { SaveFacetDat(program); });
-        // The records and the report shown take the proposal shown, as after the symmetry recut.
+        // The GIA symmetry record, the records and the report shown take the proposal shown,
+        // as after the symmetry recut.
+        step([&] { refreshGiaSymmetry(program); });
         step([&] { Command13_Click(program); });
     }
     tellOnceKept(program, end.said);
