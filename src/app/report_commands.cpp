@@ -365,7 +365,7 @@ void refreshReportsCommand(Program& program) {
 void refreshReportRecords(Program& program) {
     reportConnection(program);  // opened again when the Reports window closed it
     mainWindow(program).cmdsd[7].setEnabled(true);
-    if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
+    checkCutBorderOfStoneShown(program, 0);
     CheckSymBorder(program, 0);
     // An actual record of the stone shown says what its border buttons say, checked again
     // since it was written (the border viewer's commands) or not; one kept as loaded beside
@@ -438,8 +438,10 @@ void Command5_Click(Program& program, bool onStoneShown) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    // The stone graded next is the one shown, not the GIA-rounded set the entry fills in.
-    if (program.input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures of every stone, a semi-polished one's too, whichever tab is
+    // chosen; the stone graded next is the one shown, not the GIA-rounded set the entry
+    // fills in.
+    step([&] { fillFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }

@@ -321,7 +321,7 @@ void MnuOpen_Click(Program& program) {
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
-    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    step([&] { mainwin::keepGradesAsLoaded(program); });
     step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
@@ -434,7 +434,7 @@ void mnu_text_Click(Program& program) {
     // The whole set is the change: no box's text stands for it.
     program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
     vb::step([&] { Update_Manual(program, ManualChange::WholeSet); });
-    vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { mainwin::keepGradesAsLoaded(program); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });
     // The grader's entry: the records and the shown report follow the stone taken.
