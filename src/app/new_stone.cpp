@@ -24,6 +24,7 @@ void forgetSymmetry(Program& program) {
     auto& s = program.symmetry;
     s.SymDetailTable = {};
     s.RecutSymDetailTable = {};
+    s.RecutSideKept.reset();
     clearRecutSymmetry(program);
     s.SymGrade = vb::Variant();
     s.SymGradeMinus = s.SymGradePlus = 0;
@@ -56,6 +57,7 @@ void forgetFacetWare(Program& program) {
     gia.FacetWareTotalHeight = vb::Variant();
     // Nor has the data entry run for it.
     gia.FacetWareFormShown = false;
+    gia.RecordedStoneFigures.reset();
     const ResultPanel asNew;
     for (const panelRow::Row row : {panelRow::FacetWareTotalHeight, panelRow::GiaGirdleThickness})
         vb::step([&] { mainwin::setPanelRow(program, row, asNew[row]); });

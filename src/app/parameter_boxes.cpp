@@ -377,7 +377,7 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& given, Val
     const std::string depthLockTag = depthLock.Tag();
     if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag("10"); });
     input.ScanValuesMode = false;
-    Update_Manual(program, ManualChange::GivenValue);
+    Update_Manual(program, from == ValueFrom::Typed ? ManualChange::GivenValue : ManualChange::PickedValue);
     if (from == ValueFrom::Typed) {
         vb::step([&] { depthLock.setTag(depthLockTag); });
         // The stone stands as the typed value's change left it, under the lock it shows.

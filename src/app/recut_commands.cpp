@@ -22,6 +22,7 @@
 #include "grading/held_values.h"
 #include "grading/lab_results.h"
 #include "grading/parameter_sets.h"
+#include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
@@ -363,12 +364,17 @@ public:
     }
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
+    // What the step left that no polished diamond has, as a value typed that leaves it is
+    // refused (a measure's extremes out of order, a value out of its range); none when it
+    // holds.
+    std::optional<std::string> impossible() const { return impossibleEdit(params(), program_.input.StoneParams); }
     bool reached(int16_t target) { return giaClass() <= target; }
     // Why the stone a step left is not kept: none for proper values with a whole crown and
     // the held values kept that grade better under GIA or AGS and worse under neither.
     std::optional<std::string> whyNotBetter() {
         const auto& P = program_.input.StoneParams;
         if (!recut::properStone(P)) return std::string("its values are no stone a recut may propose");
+        if (const auto leaving = impossible()) return "it gives " + *leaving;
         if (!wholeCrown())
             return "its crown height " + P[stone::CrownHeight] + " % does not fit its table " + P[stone::Table] +
                    " % and crown angle " + P[stone::CrownAngle] + " degrees";
@@ -479,7 +485,9 @@ void recutToOriginalSymmetry(Program& program) {
         program.input.ProposalShown = true;
         step([&] { recutwin::showRecutView(program); });
         step([&] { SaveFacetDat(program); });
-        // The records and the report shown take the proposal shown, as after the symmetry recut.
+        // The GIA symmetry record, the records and the report shown take the proposal shown,
+        // as after the symmetry recut.
+        step([&] { refreshGiaSymmetry(program); });
         step([&] { Command13_Click(program); });
     }
     tellOnceKept(program, end.said);
@@ -519,10 +527,14 @@ void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Prog
         return;
     }
     // The suggestion search leaves the values of its last trial (a table stepped to its
-    // end) when it finds nothing better: they are no proposal.
+    // end) when it finds nothing better: they are no proposal. A sub-grade moved onto a
+    // bound no stone can have (a bezel maximum under its minimum) is named.
+    const std::optional<std::string> impossible = before.impossible();
     if (before.moved()) before.restore();
     if (!found) {
-        tellOnceKept(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+        tellOnceKept(program, impossible ? "\"G +\" found no stone that grades better: the values it found give " +
+                                               *impossible + ". The stone is left as it was."
+                                         : "\"G +\" found no stone that grades better: the stone is left as it was.");
         return;
     }
     tellOnceKept(program, "\"G +\" found " + valueName(found->index) + "=" + vb::CStr(found->value) + ", but " + *why +

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -61,6 +63,13 @@ struct SymmetryState {
 
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
+    // The recut side of the proposal the "Actual" view put aside, with that proposal: the
+    // "Recut" view that brings exactly it back brings its side back too. None for a new stone.
+    struct RecutSideAside {
+        std::vector<std::string> proposal;
+        SymmetryTable table;
+    };
+    std::optional<RecutSideAside> RecutSideKept;
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
     // The worst grades at the deviations minus and plus their border allowances.
     int16_t SymGradeMinus = 0, SymGradePlus = 0;

@@ -125,6 +125,10 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
     }
     MSug.setTag(tag);
     SugCap.setCaption(caption);
+    // A list belongs to the stone and the laboratory of its search: none is kept for
+    // another. HRD 2009, which has no proportion table to search, lists none.
+    SuggestionList.reset();
+    listedFor_.reset();
 
     const auto& P = program_.input.StoneParams;
     auto v = [&](int i) { return vb::Val(P.at(static_cast<size_t>(i))); };
@@ -152,9 +156,15 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
                                                          v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
         default:
-            break;  // HRD 2009 has no proportion table to search: the current list stays.
+            break;  // HRD 2009 has no proportion table to search: nothing is listed.
     }
     SetSuggestion();
+    if (SuggestionList) listedFor_ = ListedFor{lab, P};
+}
+
+bool SuggestionPanel::listedForStoneShown() const {
+    return listedFor_ && listedFor_->lab == program_.grading.CutLabIndex && MSug.Rows() > MSug.FixedRows() &&
+           sameStoneValues(listedFor_->stone, program_.input.StoneParams);
 }
 
 bool SuggestionPanel::SetSuggestion() {
@@ -209,6 +219,15 @@ bool SuggestionPanel::SetSuggestion() {
 
 void SuggestionPanel::MSug_Click() {
     if (MSug.Row() < MSug.FixedRows()) return;
+    // A list left open while the stone or the laboratory changed proposes for another.
+    if (!listedForStoneShown()) {
+        hidePanel();
+        program_.dialogs().msgBox(
+            {"These proposals were found for the stone or the laboratory shown before: nothing "
+             "was changed. Open the list again for the stone shown.",
+             platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
+        return;
+    }
     auto& P = program_.input.StoneParams;
     program_.input.PrevCrownHeight = P.at(stone::CrownHeight);
     const std::string value = MSug.TextMatrix(MSug.Row(), 0);
@@ -259,7 +278,7 @@ void SuggestionPanel::SsPavilion_Click() {
         window_.PopupMenu(MnuTBC);
     else
         SsPavilion_RuleTableClick(program_);
-    SugPics.setVisible(program_.engines.databases().SuggestionsFound);
+    SugPics.setVisible(program_.engines.databases().SuggestionsFound && listedForStoneShown());
 }
 
 }  // namespace facetrix

@@ -6,6 +6,7 @@
 
 #include "engines/suggestion_array.h"
 #include "forms/controls.h"
+#include "input/stone_params.h"
 
 #include <optional>
 
@@ -28,7 +29,8 @@ public:
     forms::Menu MnuTBC1, MnuTBC2, MnuTBC3;
     forms::Timer TmTableAlert;
 
-    // The window's list of the latest search; none before the first one.
+    // The window's list of the latest search of the stone shown and the laboratory chosen;
+    // none before it, nor where the laboratory has no search (HRD 2009).
     std::optional<SuggestionArray> SuggestionList;
 
     void MnuTBC1_Click();
@@ -45,12 +47,23 @@ public:
     // stands, graded and stored; no derivation runs after it.
     void hidePanel();
     // The pavilion sub-grade icon: the pop-up for the database laboratories, the
-    // range window for the rule-table ones, then the panel when a search found values.
+    // range window for the rule-table ones, then the panel when a search found values for
+    // the stone shown and the laboratory chosen.
     void SsPavilion_Click();
 
 private:
     void entry(int16_t field, const char* tag, const char* caption);
     void updateData();
+    // The proposals listed are those of the stone shown and the laboratory chosen: its
+    // values and that laboratory are the ones the search that listed them started from.
+    bool listedForStoneShown() const;
+
+    // The stone and the laboratory the listed proposals were found for.
+    struct ListedFor {
+        int lab;
+        ParamArray stone;
+    };
+    std::optional<ListedFor> listedFor_;
 
     forms::Form& window_;
     Program& program_;

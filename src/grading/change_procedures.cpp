@@ -187,6 +187,9 @@ double manualDerivation(Stone& st, ManualChange change) {
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
+    // A value picked changes that value alone: the girdle means stay as they stand, but where
+    // the bezel girdle's own rule sets every extreme from it.
+    st.girdleMeansKept = change == ManualChange::PickedValue && i != stone::GirdleBezel;
     takeEditedBox(st, i);
     // A total depth given for itself (typed, stepped or picked) is the one the parts are
     // brought to, whatever its lock says: the sum would put the one before back.
@@ -206,7 +209,7 @@ double manualDerivation(Stone& st, ManualChange change) {
             tableTyped(st);
             break;
         case stone::CrownAngle:
-            crownAngleChanged(st, true, change == ManualChange::GivenValue);
+            crownAngleChanged(st, true, change == ManualChange::GivenValue || change == ManualChange::PickedValue);
             break;
         case stone::CrownHeight:
             crownHeightTyped(st);

@@ -30,6 +30,9 @@ struct Stone {
     Program& program;
     ParamArray& P;
     WindowViews& views;  // the main window's boxes
+    // The girdle means stay as they stand, not worked out again from their extremes (a
+    // value picked from a list changes that value alone).
+    bool girdleMeansKept = false;
 
     // The leading number of entry i ("-" reads as 0).
     double value(int i) const;

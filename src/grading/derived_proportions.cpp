@@ -119,7 +119,7 @@ void deriveAfterManual(Stone& st) {
     // the girdle keeps the value it has, which a missing extreme taken as 0 would halve.
     for (const auto& girdle : {std::array{12, 14, 16}, std::array{18, 20, 22}, std::array{24, 26, 28}}) {
         const int target = girdle[0], low = girdle[1], high = girdle[2];
-        if (missing(st, low) || missing(st, high)) continue;
+        if (st.girdleMeansKept || missing(st, low) || missing(st, high)) continue;
         vb::step([&] { st.at(target) = plain((st.value(low) + st.value(high)) / 2); });
     }
     // The girdle at the bezel position as the derivation after any other change shows it,

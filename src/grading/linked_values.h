@@ -24,10 +24,11 @@ void changeTakenOnStoneShown(Program& program);
 // was applied): UpdateData takes no rule of it until it changes.
 void valueChangeTaken(Program& program, int index);
 // What the grader's change to Update_Manual is: one value moved (a spinner step, a value
-// "G +" applies) or given (typed or picked: it stands as given), after which every value
-// under a lock keeps the value it showed; or a whole set (a preset, a measurement file),
-// which sets the locked values itself.
-enum class ManualChange { OneValue, GivenValue, WholeSet };
+// "G +" applies), given (typed: it stands as given) or picked from a list (it stands as
+// given and changes that value alone: the girdle means stay, where a typed extreme works its
+// mean out again), after which every value under a lock keeps the value it showed; or a
+// whole set (a preset, a measurement file), which sets the locked values itself.
+enum class ManualChange { OneValue, GivenValue, PickedValue, WholeSet };
 // The value given to entry `index` (a number's text) with the decimals every change after a
 // manual one keeps it with: the mean diameter with three, the table, the angles, the bezel
 // girdle and the narrow girdle's extremes, the total depth and the culet with two. A value

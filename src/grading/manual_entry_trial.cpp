@@ -111,7 +111,9 @@ ManualEntryTrial oneValueOutcome(Program& program, int index, bool typed, const 
     if (entry) program.input.StoneParams.at(static_cast<std::size_t>(index)) = *entry;
     vb::step([&] {
         change::Stone st(program);
-        change::manualDerivation(st, entry ? ManualChange::OneValue : ManualChange::GivenValue);
+        change::manualDerivation(st, entry   ? ManualChange::OneValue
+                                     : typed ? ManualChange::GivenValue
+                                             : ManualChange::PickedValue);
     });
     return {program.input.StoneParams, putBack.said()};
 }

@@ -131,6 +131,9 @@ void showActualValues(Program& program) {
     if (program.borderline.BorderChecked == 0)
         vb::step([&] { program.common.ReportConnection.execute("Delete from BorderLine"); });
     // Nor has its symmetry a recut: the GIA symmetry record holds none, as after its load.
+    // The proposal put aside keeps its own, for the "Recut" view.
+    program.symmetry.RecutSideKept =
+        SymmetryState::RecutSideAside{input.RecutParams, program.symmetry.RecutSymDetailTable};
     program.symmetry.RecutSymDetailTable = {};
     clearRecutSymmetry(program);
     if (giaSymmetryGraded(program)) vb::step([&] { refreshGiaSymmetry(program); });
@@ -151,8 +154,16 @@ void MnuRecut_Click(Program& program) {
     input.ProposalShown = true;
     // The recut search's proposal that the "Actual" view put aside is driven by it again.
     if (input.RecutDrivenKept && *input.RecutDrivenKept == input.RecutParams) input.FacetWareValuesSet = true;
+    // And it comes back whole: values of its own are no values as loaded (the culet as
+    // scanned stays the proposal's), and the recut side of its symmetry comes with it, which
+    // the GIA symmetry record stores again for the proposal shown.
+    if (!sameStoneValues(input.StoneParams, input.ActualParams)) input.ScanValuesMode = false;
+    auto& symmetry = program.symmetry;
+    if (symmetry.RecutSideKept && symmetry.RecutSideKept->proposal == input.RecutParams)
+        symmetry.RecutSymDetailTable = symmetry.RecutSideKept->table;
     deriveOnly(program);
     FindClass(program, 1);
+    if (giaSymmetryGraded(program)) vb::step([&] { refreshGiaSymmetry(program); });
 }
 
 void Semi_Polish_Click(Program& program) { deriveOnly(program); }

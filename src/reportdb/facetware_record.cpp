@@ -1,8 +1,8 @@
 // The FacetWare record "YK08_FACETWARE": the stone's proportions in the steps that the
-// FacetWare procedure takes them, once as measured (GIA-rounded values of the export,
-// ACT_FACETWARE_ columns) and once for the working values and the GIA engine's last
-// grading (RCT_FACETWARE_ columns); the same figures go to column 1 of the two GIA
-// symmetry detail tables.
+// FacetWare procedure takes them, once as measured (GIA-rounded values of the export and
+// the stone the actual record holds, ACT_FACETWARE_ columns) and once for the working
+// values and the GIA engine's last grading (RCT_FACETWARE_ columns); the same figures go
+// to column 1 of the two GIA symmetry detail tables.
 
 #include "common/common_state.h"
 #include "common/grading_state.h"
@@ -55,7 +55,10 @@ void SaveFacetDat(Program& program) {
     double starFive = 0, lowerFive = 0;
     vb::step([&] { starFive = fiveStep(G.Star); });
     vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
-    Words words = shownWords(program);
+    // The measured side describes the stone the actual record holds, never a recut
+    // proposal shown beside it.
+    const ShownFigures recorded = recordedFigures(program);
+    const double recordedGirdle = vb::Val(recorded.girdleBezel);
 
     const char* A = "ACT_FACETWARE_";
     put(A, "DIAMETER", [&] { return roundOff(G.Diameter, 2); });
@@ -80,12 +83,12 @@ void SaveFacetDat(Program& program) {
     put(A, "POLISH", [] { return std::string("-"); });
     put(A, "SYMMETRY", [&] { return program.grading.panel[panelRow::SymmetryGrade]; });
     put(A, "TOTALDEPTH", [&] { return roundOff(G.TotalDepth, 1); });
-    put(A, "GIRDLE_FW", [&] { return halfStep(val(stone::GirdleBezel)); });
-    put(A, "TOTALDEPTH_FW", [&] { return roundOff(val(stone::GirdleBezel), 1); });
-    put(A, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
-    put(A, "G_MIN_DESC", [&] { return words.narrowMin; });
-    put(A, "G_MAX_DESC", [&] { return words.narrowMax; });
-    put(A, "CULET_DESC", [&] { return words.culet; });
+    put(A, "GIRDLE_FW", [&] { return halfStep(recordedGirdle); });
+    put(A, "TOTALDEPTH_FW", [&] { return roundOff(recordedGirdle, 1); });
+    put(A, "DIG_PAINT_GRD", [&] { return recorded.digPaint; });
+    put(A, "G_MIN_DESC", [&] { return recorded.words.narrowMin; });
+    put(A, "G_MAX_DESC", [&] { return recorded.words.narrowMax; });
+    put(A, "CULET_DESC", [&] { return recorded.words.culet; });
     put(A, "PAV_PAINT", [&] { return in.FacetWarePavilionPainting; });
     put(A, "CRN_PAINT", [&] { return in.FacetWareCrownPainting; });
     put(A, "SUM_PAINT", [&] { return in.FacetWarePaintingSum; });
@@ -131,7 +134,7 @@ void SaveFacetDat(Program& program) {
     put(R, "GIRDLE_FW", [&] { return halfStep(val(stone::GirdleBezel)); });
     put(R, "TOTALDEPTH_FW", [&] { return roundOff(val(stone::GirdleBezel), 1); });
     put(R, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
-    words = shownWords(program);
+    const Words words = shownWords(program);
     const Paintings paintings = workingPaintings(program);
     put(R, "G_MIN_DESC", [&] { return words.narrowMin; });
     put(R, "G_MAX_DESC", [&] { return words.narrowMax; });

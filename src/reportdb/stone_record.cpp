@@ -7,6 +7,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
+#include "engines/gia/facetware_cells.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
 #include "program.h"
@@ -87,6 +88,7 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     // The actual record now holds the stone the window shows.
     if (TableName == "YK08_ACTUAL") {
         program.input.ActualRecordParams = P;
+        facetware::keepRecordedFigures(program);
         program.input.StoneEdited = false;
         recordEditedFields(program);
     }

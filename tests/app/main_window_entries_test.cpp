@@ -187,10 +187,11 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
     std::string narrowMax;
     t.loop.script([&] {
-        // A narrow maximum the narrow minimum lies under.
+        // A narrow maximum the narrow girdle lies under: a picked maximum changes that value
+        // alone, and one under the girdle's mean is refused.
         int row = girdles.MSF.FixedRows();
         while (row + 1 < girdles.MSF.Rows() &&
-               vb::Val(girdles.MSF.TextMatrix(row, 6)) < vb::Val(P[stone::GirdleNarrowMin]))
+               vb::Val(girdles.MSF.TextMatrix(row, 6)) < vb::Val(P[stone::GirdleNarrow]))
             ++row;
         girdles.MSF.userClickCell(row, 6);
         narrowMax = girdles.MSF.Text();

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,5 +237,126 @@ TEST(PickedValues, ACellWithoutAValueAppliesNothing) {
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{}) << list.lab;
         EXPECT_EQ(t.program.input.StoneParams, before) << list.lab;
         EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << list.lab;
+    }
+}
+
+// A bound picked in a grade range window changes that value alone: AGS's "Bezel max" 4.50
+// on the sample with a bezel maximum of 4.51 leaves the bezel girdle 3.40 and the pavilion
+// 40.80 degrees, so every laboratory but AGS, which grades the bezel maximum, keeps its
+// grade (the bezel girdle was worked out again from its extremes, 3.89 %, and the held total
+// depth took it from the pavilion, 40.48 degrees: GIA-E fell to GIA-V). The records hold it
+// as a pick: both with the bound, marked as an edit of the stone as loaded.
+TEST(PickedValues, ABoundPickedChangesItsValueAlone) {
+    GradedHome t("older_generation.txt");
+    t.setKey("GIRDLE_WIDE_BEZEL_MAX", "4.51");
+    t.road();
+    auto& w = t.window();
+    w.TbPic[lab::AGS].Click();
+    ASSERT_TRUE(w.SsBZmax.Visible());
+    const ParamArray before = t.program.input.StoneParams;
+    std::vector<std::string> grades;
+    for (int lab = lab::GIA; lab <= lab::IIDGR; ++lab) grades.push_back(t.tabClass(lab));
+    bool listed = false;
+    t.loop.script([&] {
+        auto& grid = t.program.forms.get<FrmTHT>(t.program).MSF;
+        const auto [row, col] = cellShowing(grid, "4.50", 1);
+        if (row < 0) return;
+        listed = true;
+        grid.userClickCell(row, col);
+        grid.DblClick();
+    });
+    w.SsBZmax.Click();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+    const ParamArray& P = t.program.input.StoneParams;
+    EXPECT_EQ(vb::Val(P[stone::GirdleBezelMax]), 4.5);
+    // The edit's own marks: the paintings an edit grades as none, and the values they give.
+    const std::set<int> edited = {stone::GirdleBezelMax, stone::GirdleBezelMaxMm, stone::CrownHeightBoneDev,
+                                  stone::CuletCopy,      stone::CrownPainting,    stone::PavilionPainting,
+                                  stone::PaintingSum};
+    for (int i = stone::Diameter; i <= kLastStoneParam; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (edited.contains(i)) continue;
+        EXPECT_TRUE(sameStoneValue(P[at], before[at])) << i << ": " << before[at] << " -> " << P[at];
+    }
+    for (int lab = lab::GIA; lab <= lab::IIDGR; ++lab)
+        EXPECT_EQ(t.tabClass(lab), grades[static_cast<std::size_t>(lab - lab::GIA)]) << lab;
+    EXPECT_EQ(t.tabClass(lab::AGS), "0 Ideal");
+    const auto actual = t.reportRow("YK08_ACTUAL");
+    EXPECT_EQ(vb::Val(actual.at("ACT_GIRDLE_BEZEL_MAX_PC")), 4.5);
+    EXPECT_EQ(vb::Val(actual.at("ACT_GIRDLE_BEZEL_PC")), 3.4);
+    EXPECT_EQ(vb::Val(actual.at("ACT_PAVILION_ANGLE")), 40.8);
+    facetrix::testing::expectOneStone(t, facetrix::testing::heldValues(t), "the bound picked");
+}
+
+// A proposal list belongs to the stone shown and its laboratory. The poor stone's AGS
+// pavilion list ("31.40 ... 9 Poor") is neither shown again nor applied for another stone
+// or under another laboratory: HRD 2009's Crown entry lists nothing of it, the pavilion icon
+// under another laboratory does not open it, and a pick from it left open over the next
+// stone (Ctrl+H) or another laboratory changes nothing and says so (the HRD 2009 list
+// showed it and its pick set the crown angle 31.40: the stone fell under every laboratory).
+TEST(PickedValues, AProposalListIsTheStoneShownsUnderItsLaboratory) {
+    struct Case {
+        const char* what;
+        std::function<void(GradedHome&)> then;
+        const char* entry;  // the pavilion icon's pop-up entry afterwards; none: a pick from the list left open
+    };
+    const auto nextStone = [](GradedHome& t) {
+        t.dialogs.answerOpenFile((kSamples / "older_generation.txt").string());
+        t.window().MnuLoadHPData.click();
+    };
+    const Case cases[] = {
+        {"the next stone under HRD 2009, its Crown entry",
+         [&](GradedHome& t) {
+             nextStone(t);
+             t.window().TbPic[lab::HRD2009].Click();
+         },
+         "Crown"},
+        {"the same stone under HRD 2009, its Crown entry",
+         [](GradedHome& t) { t.window().TbPic[lab::HRD2009].Click(); }, "Crown"},
+        {"the same stone under IGI, its pavilion icon", [](GradedHome& t) { t.window().TbPic[lab::IGI].Click(); }, ""},
+        {"a pick after the next stone", nextStone, nullptr},
+        {"a pick under HRD 2009", [](GradedHome& t) { t.window().TbPic[lab::HRD2009].Click(); }, nullptr},
+    };
+    // Each case on a stone of its own; a case that cannot go on ends itself only.
+    const auto runCase = [&](const Case& c) {
+        GradedHome t("poor_stone.txt");
+        t.road();
+        auto& w = t.window();
+        auto& panel = *w.suggestions;
+        w.TbPic[lab::AGS].Click();
+        MenuChoice menu;
+        menu.entry = "Pavilion";
+        t.program.forms.setHost(&menu);
+        w.SsPavilion.Click();
+        t.program.forms.setHost(nullptr);
+        ASSERT_TRUE(panel.SugPics.Visible());
+        ASSERT_EQ(cellShowing(panel.MSug, "31.40", 0).first, 1);
+        if (c.entry) panel.BtnHideSug.Click();
+        c.then(t);
+        const ParamArray before = t.program.input.StoneParams;
+        const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
+        t.dialogs.clearCalls();
+        if (c.entry) {
+            menu.entry = c.entry;
+            t.program.forms.setHost(&menu);
+            t.loop.script([&] { t.program.forms.get<FrmTHT>(t.program).Unload(); });  // IGI's range window
+            w.SsPavilion.Click();
+            t.loop.dropScripted();
+            t.program.forms.setHost(nullptr);
+            EXPECT_FALSE(panel.SugPics.Visible());
+        } else {
+            ASSERT_TRUE(panel.SugPics.Visible());
+            panel.MSug.userClickCell(1, 0);
+            EXPECT_FALSE(panel.SugPics.Visible());
+            ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+            EXPECT_NE(t.dialogs.prompts().front().find("nothing was changed"), std::string::npos);
+        }
+        EXPECT_EQ(t.program.input.StoneParams, before);
+        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runCase(c);
     }
 }

@@ -9,6 +9,7 @@
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "stone_variants.h"
 #include "vb/number.h"
 
 #include <array>
@@ -24,6 +25,7 @@
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
+using facetrix::testing::moveKeys;
 
 namespace {
 
@@ -638,38 +640,6 @@ TEST(RecutRoad, TheRecutRecordHoldsTheProposalEveryRecutShows) {
 }
 
 namespace {
-
-// Whether a key is the measure named by the stem: the stem itself, a facet's value of it
-// ("_1" ...) or its least, largest or mean value.
-bool measureOf(const std::string& key, const std::string& stem) {
-    if (!key.starts_with(stem)) return false;
-    const std::string rest = key.substr(stem.size());
-    if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return true;
-    return rest.size() > 1 && rest[0] == '_' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
-// Every value of the measures named moved by the same amount, written with as many
-// decimals as before.
-void moveKeys(GradedHome& t, const std::vector<std::pair<std::string, double>>& moves) {
-    std::istringstream lines(t.read("Test.txt"));
-    std::string text;
-    for (std::string line; std::getline(lines, line);) {
-        const auto eq = line.find('=');
-        for (const auto& [stem, by] : moves) {
-            if (eq == std::string::npos || !measureOf(line.substr(0, eq), stem)) continue;
-            const std::string value = line.substr(eq + 1, line.find('\r') - eq - 1);
-            const auto point = value.find('.');
-            const int decimals = point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
-            std::ostringstream moved;
-            moved.setf(std::ios::fixed);
-            moved.precision(decimals);
-            moved << vb::Val(value) + by;
-            line = line.substr(0, eq + 1) + moved.str() + "\r";
-        }
-        text += line + "\n";
-    }
-    t.write("Test.txt", text);
-}
 
 struct Size {
     double diameter, largest;

@@ -8,6 +8,7 @@
 #include "input/input_state.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "stone_variants.h"
 
 #include <chrono>
 #include <functional>
@@ -49,13 +50,23 @@ Rows stoneTables(GradedHome& t) {
     return rows;
 }
 
-// The poor stone graded under GIA, as the grader at the desk has it, with a printer.
+// The poor stone (or a variant of it) graded under GIA, as the grader at the desk has it,
+// with a printer.
 struct PoorStone : GradedHome {
-    explicit PoorStone(bool borderChecking = false) : GradedHome("poor_stone.txt") {
+    explicit PoorStone(bool borderChecking = false, void (*variant)(GradedHome&) = nullptr)
+        : GradedHome("poor_stone.txt") {
         setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
         if (borderChecking) options({{"Borderline Checking", "1"}});
+        if (variant) variant(*this);
         program.reports.renderer = &printer;
         road();
+    }
+    // What key P prints of the report of function key F (F5, the FacetWare report: 116).
+    std::vector<std::string> printedReport(int key) {
+        auto& w = window();
+        w.focusMoved(&w.TbPic[0]);
+        w.keyDown(&w.TbPic[0], key, 0);
+        return printed();
     }
     // What key P prints once the window's display shows the report.
     std::vector<std::string> printed() {
@@ -74,7 +85,106 @@ struct PoorStone : GradedHome {
     CapturingRenderer printer;
 };
 
+// The recut commands that show a proposal beside the stone as loaded.
+struct RecutCommand {
+    const char* what;
+    std::function<void(frmgrading&)> press;
+};
+const RecutCommand kRecutCommands[] = {
+    {"key U",
+     [](frmgrading& w) {
+         int key = 85;
+         w.Form_KeyDown(key, 0);
+     }},
+    {"AutoGRD", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+    {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+};
+
+// The columns of a row whose names begin with `prefix`, or end with one of `suffixes`.
+std::map<std::string, std::string> columnsOf(const std::map<std::string, std::string>& row, const std::string& prefix,
+                                             const std::vector<std::string>& suffixes = {}) {
+    std::map<std::string, std::string> kept;
+    for (const auto& [column, value] : row) {
+        bool wanted = !prefix.empty() && column.starts_with(prefix);
+        for (const std::string& suffix : suffixes) wanted = wanted || column.ends_with(suffix);
+        if (wanted) kept[column] = value;
+    }
+    return kept;
+}
+
+// The "Actual" column of the printed FacetWare report: each figure's name and its cell.
+std::map<std::string, std::string> actualColumn(const std::vector<std::string>& texts) {
+    std::map<std::string, std::string> cells;
+    for (std::size_t i = 0; i + 2 < texts.size(); ++i) {
+        if (texts[i] != "Figure" || texts[i + 1] != "Actual" || texts[i + 2] != "Recut") continue;
+        for (std::size_t j = i + 3; j + 2 < texts.size() && !texts[j].starts_with("Culet: "); j += 3)
+            cells[texts[j]] = texts[j + 1];
+    }
+    return cells;
+}
+
 }  // namespace
+
+// A recut proposal shown beside a stone with a thick girdle (key U, AutoGRD, "Recut in [EX]
+// Sym" thin it, 4.70 to 3.99 %): the FacetWare record's measured side, the measured side of
+// the GIA symmetry record and the "Actual" column of the FacetWare report stay those of the
+// stone as loaded, as its own run stores and prints them (they took the proposal's girdle and
+// GIA's words of it: 4.5 to 4.0 %, "THICK" to "SLIGHTLY THICK", "SLIGHTLY THICK" to "MEDIUM");
+// the working side and the "Recut" column are the proposal's.
+TEST(StoneAsLoaded, ARecutLeavesTheFacetWareFiguresOfTheStoneAsLoaded) {
+    PoorStone own(false, facetrix::testing::thickerGirdle);
+    ASSERT_EQ(own.program.input.StoneParams[stone::GirdleBezel], "4.70");
+    const auto measured = columnsOf(own.reportRow("YK08_FACETWARE"), "ACT_");
+    const std::vector<std::string> measuredSide = {"_1", "_2", "_3", "_4"};
+    const auto measuredSymmetry = columnsOf(own.reportRow("GIA_Facetware_SYM"), "", measuredSide);
+    const auto printed = actualColumn(own.printedReport(116));
+    ASSERT_EQ(printed.at("Girdle, thickest"), "THICK");
+    for (const RecutCommand& command : kRecutCommands) {
+        SCOPED_TRACE(command.what);
+        PoorStone t(false, facetrix::testing::thickerGirdle);
+        command.press(t.window());
+        const ParamArray& P = t.program.input.StoneParams;
+        ASSERT_EQ(P[stone::GirdleBezel], "3.99");
+        const auto facetWare = t.reportRow("YK08_FACETWARE");
+        EXPECT_EQ(columnsOf(facetWare, "ACT_"), measured);
+        EXPECT_EQ(facetWare.at("RCT_FACETWARE_GIRDLE_FW"), "4");
+        EXPECT_EQ(facetWare.at("RCT_FACETWARE_G_MAX_DESC"), "SLIGHTLY THICK");
+        const auto symmetry = t.reportRow("GIA_Facetware_SYM");
+        EXPECT_EQ(columnsOf(symmetry, "", measuredSide), measuredSymmetry);
+        // The recut side's FacetWare figures are the proposal's.
+        EXPECT_EQ(symmetry.at("GIRDLE_WIDE_BEZEL_DEV_6"), "4.0");
+        EXPECT_EQ(symmetry.at("TABLE_PC_DEV_6"), "62.0");
+        const auto column = actualColumn(t.printedReport(116));
+        EXPECT_EQ(column, printed);
+    }
+}
+
+// "Recut in [EX] Sym" (and the other recuts) on the poor stone, then the "Actual" view (key
+// A) and the "Recut" view (key R): the recut proposal comes back whole, its values, its
+// records and the recut side of its GIA symmetry record as the recut left them (the record
+// lost its recut side, 61 cells, and the culet as scanned took the proposal's culet).
+TEST(StoneAsLoaded, TheRecutViewBringsBackTheWholeProposal) {
+    for (const RecutCommand& command : kRecutCommands) {
+        SCOPED_TRACE(command.what);
+        PoorStone t;
+        auto& w = t.window();
+        command.press(w);
+        const auto shown = [&] {
+            Rows rows = stoneTables(t);
+            auto& values = rows.emplace_back();
+            for (int i = 0; i <= kLastStoneParam; ++i) values[std::to_string(i)] = t.program.input.StoneParams[i];
+            values["symmetry"] = w.aSYM.Text();
+            values["grade"] = t.tabClass(2);
+            return rows;
+        };
+        const Rows proposal = shown();
+        int actualKey = 'A', recutKey = 'R';
+        w.Form_KeyDown(actualKey, 0);
+        ASSERT_NE(t.program.input.StoneParams[stone::Table], t.program.input.RecutParams[stone::Table]);
+        w.Form_KeyDown(recutKey, 0);
+        EXPECT_EQ(shown(), proposal);
+    }
+}
 
 // "Recut in [EX] Sym" on the poor stone, then the proposal touched. A click into a box with
 // nothing typed and a click on the GIA tile change nothing (the girdle maximum's rule moved

@@ -67,6 +67,7 @@ TEST(SuggestionPanel, BestClassOnlySaysSo) {
 TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
     PanelFixture f;
     f.stone("56", "40.8", "36.0");
+    f.program.input.StoneParams[stone::CrownHeight] = "15.9";
     f.program.grading.CutLabIndex = lab::AGS;
     ASSERT_EQ(f.program.engines.AGSEngine().result[gradeItem::Proportions].serial, "1");
     f.panel->MnuTBC1_Click();
@@ -83,7 +84,6 @@ TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
 
     // A pick hands the value the grid shows to the main window as a value picked for the
     // crown angle, and closes the panel.
-    f.program.input.StoneParams[stone::CrownHeight] = "15.9";
     f.panel->SugPics.setVisible(true);
     f.panel->MSug.userClickCell(1, 1);
     EXPECT_EQ(f.window.picks,
@@ -121,15 +121,47 @@ TEST(SuggestionPanel, NothingFoundFallsBackToTableRangesAndBlinks) {
     EXPECT_TRUE(f.panel->ScrTable.Visible()) << "the label stays while the window lives";
 }
 
-TEST(SuggestionPanel, ThePavilionIconShowsThePanelWhenTheLatestSearchFoundValues) {
+// A list belongs to the stone and the laboratory its search started from. The pavilion icon
+// shows the panel again (its pop-up cancelled) while the latest search found values for the
+// stone shown under the laboratory chosen, not under another laboratory or for the stone
+// changed since; HRD 2009, which has no search, lists none of another laboratory's; and a
+// list left open over another stone applies nothing and says so (the panel showed the
+// proposals of the stone before, and a pick applied them).
+TEST(SuggestionPanel, AListIsTheStoneShownsUnderItsLaboratoryAlone) {
     PanelFixture f;
-    f.program.grading.CutLabIndex = lab::AGS;
-    f.program.engines.databases().SuggestionsFound = true;
-    f.panel->SsPavilion_Click();  // the pop-up is cancelled without a windowing side
-    EXPECT_TRUE(f.panel->SugPics.Visible());
-    f.program.engines.databases().SuggestionsFound = false;
-    f.panel->SsPavilion_Click();
+    f.stone("56", "40.8", "36.0");
+    auto& lab = f.program.grading.CutLabIndex;
+    lab = lab::AGS;
+    f.panel->MnuTBC1_Click();
+    ASSERT_TRUE(f.program.engines.databases().SuggestionsFound);
+    const auto iconShows = [&] {
+        f.panel->SugPics.setVisible(false);
+        f.panel->SsPavilion_Click();  // the pop-up is cancelled without a windowing side
+        return f.panel->SugPics.Visible();
+    };
+    EXPECT_TRUE(iconShows());
+    lab = lab::HRD2009;
+    EXPECT_FALSE(iconShows());
+    lab = lab::AGS;
+    EXPECT_TRUE(iconShows());
+
+    f.program.engines.HRD2009Engine().result.serial = "2";
+    lab = lab::HRD2009;
+    f.panel->MnuTBC1_Click();
+    EXPECT_EQ(f.panel->MSug.Rows(), 1) << "HRD 2009 lists no proposals";
+    EXPECT_FALSE(iconShows());
+
+    lab = lab::AGS;
+    f.panel->MnuTBC1_Click();
+    ASSERT_TRUE(iconShows());
+    f.program.input.StoneParams[stone::Table] = "57";
+    EXPECT_FALSE(iconShows());
+    f.panel->SugPics.setVisible(true);
+    f.panel->MSug.userClickCell(1, 1);
+    EXPECT_TRUE(f.window.picks.empty());
     EXPECT_FALSE(f.panel->SugPics.Visible());
+    ASSERT_EQ(f.dialogs.prompts().size(), 1u);
+    EXPECT_NE(f.dialogs.prompts().front().find("nothing was changed"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Column 1 of the two GIA symmetry detail tables: the FacetWare figures of the stone shown.
+// Column 1 of the two GIA symmetry detail tables: the FacetWare figures of the stone as
+// loaded and of the stone shown.
 
 #include "engines/gia/facetware_cells.h"
 
@@ -43,6 +44,22 @@ Words shownWords(const Program& program) {
     return {shown[panelRow::NarrowMinWord], shown[panelRow::NarrowMaxWord], shown[panelRow::CuletWord]};
 }
 
+namespace {
+
+ShownFigures shownFigures(const Program& program) {
+    return {program.input.StoneParams.at(stone::GirdleBezel), shownWords(program), program.gia.DigPaintText};
+}
+
+}  // namespace
+
+ShownFigures recordedFigures(const Program& program) {
+    const auto& kept = program.gia.RecordedStoneFigures;
+    if (program.input.ProposalShown && kept) return *kept;
+    return shownFigures(program);
+}
+
+void keepRecordedFigures(Program& program) { program.gia.RecordedStoneFigures = shownFigures(program); }
+
 Paintings workingPaintings(const Program& program) {
     const auto& P = program.input.StoneParams;
     auto val = [&](int index) { return vb::Val(P.at(static_cast<size_t>(index))); };
@@ -66,6 +83,7 @@ void fillFacetWareCells(Program& program) {
     auto crown = [&](const std::string& text) { return crownStep(program, text); };
     auto pavilion = [&](const std::string& text) { return pavilionStep(program, text); };
     const Words words = shownWords(program);
+    const Words recordedWords = recordedFigures(program).words;
     auto cell = [&](SymmetryTable& table, int row, auto value) {
         vb::step([&] { table.at(static_cast<size_t>(row)).at(1) = value(); });
     };
@@ -92,9 +110,9 @@ void fillFacetWareCells(Program& program) {
     cell(measured, symRow::PavilionDepth, [&] { return oneDecimal(crown(G.PavilionDepth.toText())); });
     for (int row : {symRow::TableOffset, symRow::CuletOffset, symRow::TableCuletOffset, symRow::Overall})
         cell(measured, row, [] { return std::string("-"); });
-    cell(measured, symRow::Twist, [&] { return words.narrowMin; });
-    cell(measured, symRow::TableEdge, [&] { return words.narrowMax; });
-    cell(measured, symRow::Culet, [&] { return words.culet; });
+    cell(measured, symRow::Twist, [&] { return recordedWords.narrowMin; });
+    cell(measured, symRow::TableEdge, [&] { return recordedWords.narrowMax; });
+    cell(measured, symRow::Culet, [&] { return recordedWords.culet; });
     cell(measured, symRow::TotalDepth, [&] { return in.FacetWareTotalDepth; });
     cell(measured, symRow::CrownPainting, [&] { return vb::CStr(in.FacetWareCrownPainting); });
     cell(measured, symRow::PavilionPainting, [&] { return vb::CStr(in.FacetWarePavilionPainting); });

@@ -31,6 +31,21 @@ struct Words {
 };
 Words shownWords(const Program& program);
 
+// What the figures of a stone take from the stone shown beside the export's GIA-rounded
+// set: its bezel girdle, and GIA's girdle and culet words and digging and painting text of
+// its last grading.
+struct ShownFigures {
+    std::string girdleBezel;
+    Words words;
+    std::string digPaint;
+};
+// Those of the stone the actual record holds: the stone shown's, or while a recut proposal
+// is shown, the ones kept when that record was last written (keepRecordedFigures), so that
+// the measured side goes on describing that stone and never the proposal.
+ShownFigures recordedFigures(const Program& program);
+// The actual record was written from the stone shown: its figures are kept.
+void keepRecordedFigures(Program& program);
+
 // The working painting values with their sign reversed, in one decimal.
 struct Paintings {
     std::string pavilion, crown, sum;
@@ -39,8 +54,9 @@ Paintings workingPaintings(const Program& program);
 
 }  // namespace facetware
 
-// Column 1 of both detail tables for the stone shown: the measured side from the export's
-// GIA-rounded values, the recut side from the working values. The symmetry record copies
+// Column 1 of both detail tables: the measured side from the export's GIA-rounded values
+// and the words of the stone the actual record holds, the recut side from the working
+// values of the stone shown. The symmetry record copies
 // the tables, so they are filled before every write of it as well as with the FacetWare
 // record.
 void fillFacetWareCells(Program& program);

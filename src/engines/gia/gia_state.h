@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/gia_result.h"
+#include "engines/gia/facetware_cells.h"
 #include "platform/db/connection.h"
 #include "vb/variant.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -46,6 +48,9 @@ struct GiaState {
     vb::Variant FacetWareTotalHeight;
     // True once the FacetWare window was shown, or when a caller wants it only filled.
     bool FacetWareFormShown = false;
+    // The bezel girdle and GIA's words of the stone the actual record holds, as that record
+    // was last written; none before, and none for a new stone.
+    std::optional<facetware::ShownFigures> RecordedStoneFigures;
 
     // The proportions the last grading looked up in the grade grid.
     int16_t GiaGridTable = 0;
