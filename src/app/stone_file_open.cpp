@@ -3,6 +3,7 @@
 #include "app/stone_file_open.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/loaded_stone_grading.h"
 #include "app/new_stone.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
@@ -105,22 +106,61 @@ std::optional<std::string> notAStoneFile(const std::string& path, const StoneFil
     return impossibleStone(blocks);
 }
 
-// A stone opened from a stone file has no symmetry measurements: the GIA symmetry tables
-// and grade show "-", the database symmetry laboratory's class too, and the pavilion-depth
-// spread is missing; its LGM (crown and pavilion angle together) is its own.
-void forgetScanSymmetry(Program& program) {
+// The LGM (crown and pavilion angle together) of the stone shown, its own.
+void takeOwnLgm(Program& program) {
     auto& input = program.input;
+    vb::step([&] {
+        input.LgmValue =
+            vb::CStr(vb::Val(input.StoneParams[stone::CrownAngle]) + vb::Val(input.StoneParams[stone::PavilionAngle]));
+    });
+}
+
+// A stone opened from a stone file has no symmetry measurements: no grading takes the
+// symmetry grade or the pavilion-depth spread of the stone before.
+void forgetScanSymmetry(Program& program) {
     program.symmetry.SymGrade = vb::Variant();
+    program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)].clear();
+}
+
+// Its GIA symmetry tables and grade show "-" (the window's rule sets the symmetry recut's
+// buttons from the stone's own first GIA grade), the database symmetry laboratory's class too.
+void showNoScanSymmetry(Program& program) {
     vb::step([&] { refreshGiaSymmetry(program); });
     vb::step([&] {
         const std::string lab = mainwin::symmetryLabText(program);
         if (lab != "GIA") mainwin::setSymmetryClassText(program, GetSymClass(program, lab));
     });
-    program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)].clear();
-    vb::step([&] {
-        input.LgmValue =
-            vb::CStr(vb::Val(input.StoneParams[stone::CrownAngle]) + vb::Val(input.StoneParams[stone::PavilionAngle]));
-    });
+    takeOwnLgm(program);
+}
+
+// The file's stone as loaded graded as the load of its scan grades it, before its edit is
+// shown: the grade shown as loaded and the first GIA grade, which the symmetry recut's
+// buttons follow, are its own (the stone before's, or the edit's, were taken). Returns that
+// grade; the stone shown is the edit again.
+std::string gradeStoneAsLoaded(Program& program) {
+    auto& input = program.input;
+    const ParamArray edit = input.StoneParams;
+    input.StoneParams = input.ActualParams;
+    input.StoneParams[stone::SpinStep] = edit[stone::SpinStep];
+    takeOwnLgm(program);
+    bool full = false;
+    vb::step([&] { UpdateData(program, full); });
+    vb::step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
+    vb::step([&] { rememberStartGiaGrade(program); });
+    const std::string grade = program.grading.panel[panelRow::Overall];
+    input.StoneParams = edit;
+    return grade;
+}
+
+// Whether the stone shown is an edit of its stone as loaded: a value of the stone differs
+// (the step size is the spinner's, and each set estimates its own recut weight).
+bool editOfStoneAsLoaded(const InputState& input) {
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (i != stone::EstimatedWeight && !sameStoneValue(input.StoneParams.at(at), input.ActualParams.at(at)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -310,6 +350,8 @@ void MnuOpen_Click(Program& program) {
     // after the load of its scan: the opened stone, an edit of it, shows what it lost.
     input.LoadedDiameter = numberOr0(input.ActualParams[stone::Diameter]);
     input.LoadedTotalDepthMm = numberOr0(input.ActualParams[stone::TotalDepthMm]);
+    const std::string gradeAsLoaded = gradeStoneAsLoaded(program);
+    showNoScanSymmetry(program);
     bool full = false;
     step([&] { UpdateData(program, full); });
     // The opened stone is graded under every laboratory before anything shows or stores it:
@@ -317,12 +359,18 @@ void MnuOpen_Click(Program& program) {
     // of the stone before.
     step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
     step([&] { fillRecutPanelColumn(program, lastGiaClass(program)); });
+    // An edit is recorded as the same edit typed on the stone as loaded: the actual record
+    // names the values it moved, with the values as loaded.
+    if (editOfStoneAsLoaded(input)) {
+        input.ScanValuesMode = false;
+        program.recordWriters.RecordedAsLoaded.assign(input.ActualParams.begin(), input.ActualParams.end());
+    }
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
-    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
-    step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
+    step([&] { mainwin::setActualGradeCaption(program, gradeAsLoaded); });
+    step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });

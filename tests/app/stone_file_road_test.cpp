@@ -5,6 +5,7 @@
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/scan_export_entries.h"
 #include "common/symmetry_state.h"
@@ -14,12 +15,15 @@
 #include "input/input_state.h"
 #include "input/stone_entries.h"
 #include "reportdb/stone_record.h"
+#include "support/main_window_load.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -373,5 +377,137 @@ TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNoth
     t.dialogs.answerOpenFile((t.home() / "whole.ykd").string());
     t.window().MnuOpen.click();
     EXPECT_EQ(t.program.input.CurrentStoneFile, (t.home() / "whole.ykd").string());
+    t.program.forms.closeDown();
+}
+
+namespace {
+
+// What the records say of a stone and its edit: the stone columns of the actual and the
+// recut record (the weight too), the fields the edit moved with their values as loaded,
+// and the grade and weight shown as loaded.
+struct EditRecords {
+    std::map<std::string, std::string> actual, recut, edits;
+    std::string gradeAsLoaded, weightAsLoaded;
+    bool operator==(const EditRecords&) const = default;
+};
+
+EditRecords editRecordsOf(GradedHome& t) {
+    EditRecords r;
+    const auto actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
+    r.actual["Weight"] = actual.at("ACT_Weight");
+    r.recut["Weight"] = recut.at("RCT_Weight");
+    for (const StoneColumn& column : kStoneColumns) {
+        r.actual[column.name] = actual.at(std::string("ACT_") + column.name);
+        r.recut[column.name] = recut.at(std::string("RCT_") + column.name);
+    }
+    for (auto& row : t.reportRows("Select FIELD, LOADED from YK08_ACTUAL_EDITS")) r.edits[row["FIELD"]] = row["LOADED"];
+    r.gradeAsLoaded = t.program.recut.panel.loadedGrade();
+    r.weightAsLoaded = t.program.recut.panel.loadedWeight();
+    return r;
+}
+
+std::ostream& operator<<(std::ostream& out, const EditRecords& r) {
+    const auto map = [&](const char* name, const std::map<std::string, std::string>& m) {
+        out << name << ":";
+        for (const auto& [k, v] : m) out << " " << k << "=" << v;
+        out << "\n";
+    };
+    map("actual", r.actual);
+    map("recut", r.recut);
+    map("edits", r.edits);
+    return out << "as loaded: " << r.gradeAsLoaded << " " << r.weightAsLoaded << "\n";
+}
+
+void saveAs(GradedHome& t, const std::string& name) {
+    t.dialogs.answerSaveFile((t.home() / name).string());
+    t.window().MnuSaveYKData.click();
+}
+
+void openExport(GradedHome& t, const char* sample) {
+    t.dialogs.answerOpenFile((kSamples / sample).string());
+    t.window().MnuLoadHPData.click();
+}
+
+void openStoneFile(GradedHome& t, const std::string& name) {
+    t.dialogs.answerOpenFile((t.home() / name).string());
+    t.window().MnuOpen.click();
+}
+
+}  // namespace
+
+// A stone file holds a stone as loaded and an edit of it: opened after another stone, the
+// records say what they said when the edit was typed on the stone loaded from its scan (the
+// edit in both records, the fields it moved with their values as loaded, the grade and
+// weight as loaded), never the edit as a stone loaded so (the edit's grade as loaded, no
+// field named edited).
+TEST(StoneFileRoad, ASavedEditOpensAsItsStoneAsLoadedWithThatEditTyped) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    typeIntoBox(t.window(), stone::Table, "62");
+    const EditRecords typed = editRecordsOf(t);
+    ASSERT_EQ(vb::Val(typed.actual.at("TABLE_PC")), 62);
+    ASSERT_EQ(vb::Val(typed.edits.at("TABLE_PC")), 68);
+    saveAs(t, "edited.ykd");
+    openExport(t, "older_generation.txt");
+    openStoneFile(t, "edited.ykd");
+    EXPECT_EQ(editRecordsOf(t), typed);
+    t.program.forms.closeDown();
+}
+
+// A recut proposal saved and opened again is that edit of its stone as loaded: the records
+// name the fields the recut moved with their values as loaded, the grade as loaded is the
+// stone's own, and RELOAD gives back the stone as loaded with no field named edited.
+TEST(StoneFileRoad, ASavedRecutOpensAsAnEditOfItsStoneAsLoaded) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const std::string gradeAsLoaded = t.program.recut.panel.loadedGrade();
+    w.recutGradeSymButtons[0].click();
+    const ParamArray asLoaded = t.program.input.ActualParams, proposal = t.program.input.StoneParams;
+    ASSERT_NE(vb::Val(proposal[stone::Table]), vb::Val(asLoaded[stone::Table]));
+    saveAs(t, "recut.ykd");
+    openExport(t, "older_generation.txt");
+    openStoneFile(t, "recut.ykd");
+
+    const EditRecords opened = editRecordsOf(t);
+    EXPECT_EQ(vb::Val(opened.actual.at("TABLE_PC")), vb::Val(proposal[stone::Table]));
+    EXPECT_EQ(vb::Val(opened.actual.at("DIAMETER_1")), vb::Val(proposal[stone::Diameter]));
+    ASSERT_TRUE(opened.edits.contains("TABLE_PC")) << opened;
+    EXPECT_EQ(vb::Val(opened.edits.at("TABLE_PC")), vb::Val(asLoaded[stone::Table]));
+    ASSERT_TRUE(opened.edits.contains("DIAMETER_1")) << opened;
+    EXPECT_EQ(vb::Val(opened.edits.at("DIAMETER_1")), vb::Val(asLoaded[stone::Diameter]));
+    EXPECT_EQ(opened.gradeAsLoaded, gradeAsLoaded);
+
+    w.reloadActualButton.click();
+    const EditRecords reloaded = editRecordsOf(t);
+    EXPECT_EQ(vb::Val(reloaded.actual.at("TABLE_PC")), vb::Val(asLoaded[stone::Table]));
+    EXPECT_EQ(vb::Val(reloaded.actual.at("DIAMETER_1")), vb::Val(asLoaded[stone::Diameter]));
+    EXPECT_TRUE(reloaded.edits.empty()) << reloaded;
+    EXPECT_EQ(reloaded.gradeAsLoaded, gradeAsLoaded);
+    t.program.forms.closeDown();
+}
+
+// The recut-in-symmetry buttons of a stone file follow its own first GIA grade, whatever
+// stone was shown before it: a GIA-E stone whose symmetry is not graded enables none, as
+// after the sample stone, also after the poor stone (which left "Recut in [EX] Sym"
+// enabled, and its press changed the opened stone).
+TEST(StoneFileRoad, TheSymmetryRecutButtonsFollowTheOpenedStonesOwnGrade) {
+    const auto buttons = [](frmgrading& w) {
+        std::array<bool, 5> enabled{};
+        for (int i = 0; i < 4; ++i) enabled[static_cast<std::size_t>(i)] = w.recutGradeSymButtons[i].Enabled();
+        enabled[4] = w.recutOriginalSymButton.Enabled();
+        return enabled;
+    };
+    GradedHome t("older_generation.txt");
+    t.road();
+    ASSERT_EQ(t.tabClass(2), "GIA-E");
+    saveAs(t, "sample.ykd");
+    auto& w = t.window();
+    for (const char* before : {"older_generation.txt", "poor_stone.txt", "older_generation.txt"}) {
+        SCOPED_TRACE(before);
+        openExport(t, before);
+        openStoneFile(t, "sample.ykd");
+        EXPECT_EQ(buttons(w), (std::array<bool, 5>{})) << "no button for a GIA-E stone not graded in symmetry";
+    }
     t.program.forms.closeDown();
 }
