@@ -363,7 +363,7 @@ TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNoth
              "Its stone as loaded holds CROWN_ANGLE_DEG=75"},
             {"a girdle worked out from a missing total depth",
              file({}, {{stone::TotalDepth, "-"}, {stone::GirdleBoneMin, "-"}}),
-             "Its stone as edited, with the values it lacks filled in, holds GIRDLE_WIDE_BEZEL=-"},
+             "Its stone as edited leaves TOTAL_DEPTH_PC out (\"-\"), and nothing fills it with a value"},
             {"narrow minimum over its maximum",
              file({}, {{stone::GirdleNarrowMin, "2.95"}, {stone::GirdleNarrowMax, "2.04"}}),
              "Its stone as edited holds GIRDLE_NARROW_MIN=2.95 above GIRDLE_NARROW_MAX=2.04"},
@@ -508,6 +508,108 @@ TEST(StoneFileRoad, TheSymmetryRecutButtonsFollowTheOpenedStonesOwnGrade) {
         openExport(t, before);
         openStoneFile(t, "sample.ykd");
         EXPECT_EQ(buttons(w), (std::array<bool, 5>{})) << "no button for a GIA-E stone not graded in symmetry";
+    }
+    t.program.forms.closeDown();
+}
+
+// A stone file is taken whole only where each value its edit changes is one its box takes
+// typed, at and beside each range (a 0 where a 0 stands for no value is none); a value it
+// leaves out ("-") is filled by the opening's defaults, or worked out from the others, and
+// the opening names it; a value nothing fills, or one that disagrees with the values it
+// follows from, refuses the file by name. (A table of 91 to 95 became 60, a lower-girdle
+// depth or a girdle extreme of 0 a default, a crown height or weight of 0 was graded, a
+// diameter left out was graded as none, a millimetre value was replaced, all without a word.)
+TEST(StoneFileRoad, AStoneFileTakesWhatTheTypedBoxesTakeAndNamesWhatItFills) {
+    GradedHome t("older_generation.txt");
+    const auto lines = savedSampleLines(t);
+    ASSERT_GE(lines.size(), 3u);
+    const auto loaded = vb::Split(lines[0], ","), edited = vb::Split(lines[2], ",");
+    ASSERT_EQ(edited.size(), 54u);
+    enum class Outcome { Taken, Filled, Refused };
+    struct Case {
+        bool asLoaded;  // the value goes into the stone as loaded, else into the edit
+        int entry;
+        const char* value;
+        Outcome outcome;
+        const char* says;   // a refusal's words, or the value named as filled
+        int worksOut = -1;  // the millimetre entry that follows from the value, left out ("-")
+    };
+    using O = Outcome;
+    const Case cases[] = {
+        {false, stone::Table, "19.99", O::Refused, "TABLE_PC=19.99 (a polished diamond's TABLE_PC lies from 20 to 95)"},
+        {false, stone::Table, "20", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "91", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "95", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "95.01", O::Refused, "TABLE_PC=95.01"},
+        {false, stone::Table, "-", O::Filled, "TABLE_PC=60"},
+        {false, stone::PavilionAngle, "24.99", O::Refused, "PAVILION_ANGLE_DEG=24.99"},
+        {false, stone::PavilionAngle, "55", O::Taken, ""},
+        {false, stone::PavilionAngle, "55.01", O::Refused, "PAVILION_ANGLE_DEG=55.01"},
+        {false, stone::CrownHeight, "0", O::Refused,
+         "CROWN_HEIGHT_PC=0 (a polished diamond's CROWN_HEIGHT_PC lies from 0 "
+         "to 60; a 0 in this box stands for no value)"},
+        {false, stone::CrownHeight, "0.01", O::Taken, "", stone::CrownHeightMm},
+        {false, stone::CrownHeight, "60.01", O::Refused, "CROWN_HEIGHT_PC=60.01"},
+        {false, stone::LowerGirdleDepth, "0", O::Refused, "DEPTH_GIRDLE_FACET=0"},
+        {false, stone::LowerGirdleDepth, "9.99", O::Refused, "DEPTH_GIRDLE_FACET=9.99"},
+        {false, stone::LowerGirdleDepth, "100", O::Taken, ""},
+        {false, stone::LowerGirdleDepth, "-", O::Filled, "DEPTH_GIRDLE_FACET=80"},
+        {false, stone::Star, "-", O::Filled, "STAR_RATIO_PC=50"},
+        {false, stone::GirdleBezelMin, "0", O::Refused, "GIRDLE_WIDE_BEZEL_MIN=0"},
+        {false, stone::GirdleBezelMin, "0.01", O::Taken, "", stone::GirdleBezelMinMm},
+        {false, stone::GirdleNarrowMax, "25", O::Taken, "", stone::GirdleNarrowMaxMm},
+        {false, stone::GirdleNarrowMax, "25.01", O::Refused, "GIRDLE_NARROW_MAX=25.01"},
+        {false, stone::Culet, "0", O::Taken, "", stone::CuletMm},
+        {false, stone::Culet, "30.01", O::Refused, "CULET_PC=30.01"},
+        {false, stone::Weight, "0", O::Refused, "CORRECTED_MASS=0"},
+        {false, stone::Weight, "0.01", O::Taken, ""},
+        {false, stone::Weight, "10000.01", O::Refused, "CORRECTED_MASS=10000.01"},
+        {false, stone::DiameterDeviation, "0", O::Refused, "DIAMETER_DEV_PC=0"},
+        {false, stone::Diameter, "-", O::Refused, "leaves DIAMETER_MM out (\"-\"), and nothing fills it"},
+        {false, stone::PavilionDepth, "-", O::Refused, "leaves PAVILION_DEPTH_PC out"},
+        {false, stone::TotalDepth, "-", O::Refused, "leaves TOTAL_DEPTH_PC out"},
+        {false, stone::TableMm, "1.29", O::Refused,
+         "holds TABLE_MM=1.29, which follows from its other values: they give 3.631"},
+        {false, stone::TableMm, "-", O::Filled, "TABLE_MM=3.631"},
+        {true, stone::Star, "-", O::Refused, "Its stone as loaded leaves STAR_RATIO_PC out"},
+        {true, stone::Table, "95.01", O::Refused, "Its stone as loaded holds TABLE_PC=95.01"},
+    };
+    auto& w = t.window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asLoaded ? "as loaded " : "edit ") + std::to_string(c.entry) + "=" + c.value);
+        auto a = loaded, e = edited;
+        (c.asLoaded ? a : e)[static_cast<std::size_t>(c.entry)] = c.value;
+        if (c.worksOut >= 0) e[static_cast<std::size_t>(c.worksOut)] = "-";
+        t.write("case.ykd", vb::Join(a, ",") + "\r\n#\r\n" + vb::Join(e, ",") + "\r\n");
+        t.dialogs.clearCalls();
+        t.dialogs.answerOpenFile((t.home() / "case.ykd").string());
+        const ParamArray before = t.program.input.StoneParams;
+        w.MnuOpen.click();
+        const auto told = t.dialogs.prompts();
+        ASSERT_FALSE(told.empty());
+        const std::string& said = told.back();
+        const auto filledAt = said.find(" were filled in: ");
+        switch (c.outcome) {
+            case O::Refused:
+                EXPECT_NE(said.find("This is not a stone file"), std::string::npos) << said;
+                EXPECT_NE(said.find(c.says), std::string::npos) << said;
+                EXPECT_EQ(t.program.input.StoneParams, before);
+                break;
+            case O::Taken:
+                EXPECT_EQ(said.find("This is not a stone file"), std::string::npos) << said;
+                EXPECT_EQ(vb::Val(t.program.input.StoneParams[static_cast<std::size_t>(c.entry)]), vb::Val(c.value));
+                // Only the millimetres left out are named as filled.
+                EXPECT_EQ(filledAt == std::string::npos, c.worksOut < 0) << said;
+                break;
+            case O::Filled:
+                EXPECT_EQ(said.find("This is not a stone file"), std::string::npos) << said;
+                ASSERT_NE(filledAt, std::string::npos) << said;
+                EXPECT_NE(said.find(c.says, filledAt), std::string::npos) << said;
+                const std::string says = c.says;
+                EXPECT_EQ(vb::Val(t.program.input.StoneParams[static_cast<std::size_t>(c.entry)]),
+                          vb::Val(says.substr(says.find('=') + 1)));
+                break;
+        }
     }
     t.program.forms.closeDown();
 }
