@@ -512,6 +512,47 @@ TEST(StoneFileRoad, TheSymmetryRecutButtonsFollowTheOpenedStonesOwnGrade) {
     t.program.forms.closeDown();
 }
 
+// Every stone the window shows, saved, opens again as that stone: the values a command left
+// follow from one another as the opening works them out, so none is refused or moved.
+TEST(StoneFileRoad, EveryStoneTheWindowShowsSavesAndOpensAgainAsItself) {
+    struct Command {
+        const char* name;
+        void (*run)(frmgrading&);
+    };
+    const Command commands[] = {
+        {"a typed table", [](frmgrading& w) { typeIntoBox(w, stone::Table, "62"); }},
+        {"a typed diameter", [](frmgrading& w) { typeIntoBox(w, stone::Diameter, "6.3"); }},
+        {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+        {"Recut in [VG] Sym", [](frmgrading& w) { w.recutGradeSymButtons[1].click(); }},
+        {"key U",
+         [](frmgrading& w) {
+             int key = 85;
+             w.Form_KeyDown(key, 0);
+         }},
+        {"the tool bar's recut", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("poor_stone.txt");
+        t.road();
+        c.run(t.window());
+        const ParamArray shown = t.program.input.StoneParams;
+        saveAs(t, "shown.ykd");
+        openExport(t, "older_generation.txt");
+        t.dialogs.clearCalls();
+        openStoneFile(t, "shown.ykd");
+        const auto told = t.dialogs.prompts();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().find("This is not a stone file"), std::string::npos) << told.back();
+        EXPECT_EQ(told.back().find(" were filled in: "), std::string::npos) << told.back();
+        for (const StoneColumn& column : kStoneColumns)
+            EXPECT_EQ(vb::Val(t.program.input.StoneParams.at(static_cast<std::size_t>(column.index))),
+                      vb::Val(shown.at(static_cast<std::size_t>(column.index))))
+                << column.name;
+        t.program.forms.closeDown();
+    }
+}
+
 // A stone file is taken whole only where each value its edit changes is one its box takes
 // typed, at and beside each range (a 0 where a 0 stands for no value is none); a value it
 // leaves out ("-") is filled by the opening's defaults, or worked out from the others, and
