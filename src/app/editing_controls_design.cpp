@@ -114,8 +114,8 @@ void frmgrading::designEditingControls() {
     Semi_Polish.setToolTipText("Click if you want to do Semi_polish Analysis");
     Semi_Polish.Click = [&program] { Semi_Polish_Click(program); };
     Semi_Polish.UserClick = [&program] { stoneEdited(program); };
-    Gia_valu.Click = [&program] { Gia_valu_Click(program); };
-    Gia_valu.UserClick = [&program] { stoneEdited(program); };
+    // A view of the GIA-rounded set: no edit of the stone.
+    Gia_valu.Click = [&program] { giaValuesBoxChanged(program); };
     MnuEnableColor.Click = [&program] { editedWhenChanged(program, [&] { MnuEnableColor_Click(program); }); };
 }
 

@@ -14,6 +14,7 @@
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
+#include "grading/grading_dispatch.h"
 #include "grading/lab_results.h"
 #include "program.h"
 #include "vb/number.h"
@@ -38,10 +39,15 @@ struct Icon {
 
 struct Icons {
     MainWindowControls& w;
+    // Whether the grading graded the laboratory: one it left out shows no icon, and its
+    // automatic recut is off.
+    bool graded = true;
 
     // The tool button of the automatic recut search: off on the best class.
     void autoGrade(const std::string& serial) const {
-        step([&] { w.ToolBar.Buttons("AutoGRD").setEnabled(!testOrTrue([&] { return vb::CDbl(serial) == 0; })); });
+        step([&] {
+            w.ToolBar.Buttons("AutoGRD").setEnabled(graded && !testOrTrue([&] { return vb::CDbl(serial) == 0; }));
+        });
     }
     void autoGradeOff() const {
         step([&] { w.ToolBar.Buttons("AutoGRD").setEnabled(false); });
@@ -50,7 +56,7 @@ struct Icons {
     // cannot be read.
     void engine(std::initializer_list<Icon> icons) const {
         for (const Icon& i : icons)
-            step([&] { i.image->setVisible(testOrTrue([&] { return vb::CDbl(*i.serial) > 0; })); });
+            step([&] { i.image->setVisible(graded && testOrTrue([&] { return vb::CDbl(*i.serial) > 0; })); });
     }
 
     void ags(const LabResult& r) const {
@@ -127,7 +133,9 @@ struct Icons {
             {&w.SsTotalHgt, gradeItem::TotalDepth},
         };
         for (const auto& icon : icons)
-            step([&] { icon.first->setVisible(testOrTrue([&] { return vb::CDbl(r[icon.second].serial) != 1; })); });
+            step([&] {
+                icon.first->setVisible(graded && testOrTrue([&] { return vb::CDbl(r[icon.second].serial) != 1; }));
+            });
     }
 
     // The user laboratory: an icon shows on a serial above 0.
@@ -170,7 +178,7 @@ void showGrades(Program& program) {
         const auto r = static_cast<panelRow::Row>(row);
         step([&] { panelLabel(w, r).setCaption(program.grading.panel[r]); });
     }
-    const Icons icons{w};
+    const Icons icons{w, dispatchGrades(program, lab)};
     switch (lab) {
         case lab::AGS:
         case lab::AGSGold:

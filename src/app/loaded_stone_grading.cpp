@@ -54,7 +54,7 @@ void keepLoadedStone(Program& program) {
     // The grade and weight as loaded are the ones the stone kept here was graded with,
     // whichever laboratory is chosen (the "Actual" view, which also sets them, does not
     // run on every road).
-    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    step([&] { mainwin::keepGradesAsLoaded(program); });
     step([&] { mainwin::setWeightCaption(program, input.StoneParams.at(stone::Weight) + "C"); });
     step([&] { Gia_valu_Click(program); });
 }

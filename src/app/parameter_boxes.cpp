@@ -11,6 +11,7 @@
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/text_box.h"
+#include "grading/gia_value_switch.h"
 #include "grading/linked_values.h"
 #include "input/box_ranges.h"
 #include "input/input_state.h"
@@ -312,6 +313,9 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
 }
 
 bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {
+    // A value given while the boxes show the GIA-rounded set changes the stone shown: the
+    // other boxes show it again first.
+    leaveGiaValuesView(program, Index);
     // A value with more decimals than its entry keeps is taken with those: the next tile
     // click would round the value graded.
     const std::string number = inKeptDecimals(Index, given);

@@ -438,8 +438,10 @@ void Command5_Click(Program& program, bool onStoneShown) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    // The stone graded next is the one shown, not the GIA-rounded set the entry fills in.
-    if (program.input.SemiPolishedFlag == 0) step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures of every stone, a semi-polished one's too, whichever tab is
+    // chosen; the stone graded next is the one shown, not the GIA-rounded set the entry
+    // fills in.
+    step([&] { fillFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }

@@ -174,10 +174,9 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
-    // The FacetWare figures, from the GIA-rounded set; the stone graded is the one shown. A
-    // semi-polished stone has them only under GIA, as "Load Reports" works them out there.
-    if (input.SemiPolishedFlag == 0 || program.grading.CutLabIndex == lab::GIA)
-        step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures, from the GIA-rounded set, whichever tab is chosen, a
+    // semi-polished stone's too; the stone graded is the one shown.
+    step([&] { fillFacetWareFigures(program); });
     gradeLoadedStone(program);
     clearRecutSymmetry(program);
     step([&] { SaveFacetDat(program); });
@@ -189,7 +188,7 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     input.CurrentStoneFile = N;
     step([&] { mainwin::setStoneIdCaption(program, stoneIdShown); });
     step([&] { refreshCaptionWithGeneration(program); });
-    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    step([&] { mainwin::keepGradesAsLoaded(program); });
     step([&] { mainwin::setWeightCaption(program, input.StoneParams[stone::Weight] + "C"); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });

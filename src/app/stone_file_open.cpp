@@ -199,9 +199,9 @@ void showNoScanSymmetry(Program& program) {
 
 // The file's stone as loaded graded as the load of its scan grades it, before its edit is
 // shown: the grade shown as loaded and the first GIA grade, which the symmetry recut's
-// buttons follow, are its own (the stone before's, or the edit's, were taken). Returns that
-// grade; the stone shown is the edit again.
-std::string gradeStoneAsLoaded(Program& program) {
+// buttons follow, are its own (the stone before's, or the edit's, were taken); the stone
+// shown is the edit again.
+void gradeStoneAsLoaded(Program& program) {
     auto& input = program.input;
     const ParamArray edit = input.StoneParams;
     input.StoneParams = input.ActualParams;
@@ -211,9 +211,8 @@ std::string gradeStoneAsLoaded(Program& program) {
     vb::step([&] { UpdateData(program, full); });
     vb::step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
     vb::step([&] { rememberStartGiaGrade(program); });
-    const std::string grade = program.grading.panel[panelRow::Overall];
+    vb::step([&] { mainwin::keepGradesAsLoaded(program); });
     input.StoneParams = edit;
-    return grade;
 }
 
 // Whether the stone shown is an edit of its stone as loaded: a value of the stone differs
@@ -430,7 +429,7 @@ void MnuOpen_Click(Program& program) {
     // after the load of its scan: the opened stone, an edit of it, shows what it lost.
     input.LoadedDiameter = numberOr0(input.ActualParams[stone::Diameter]);
     input.LoadedTotalDepthMm = numberOr0(input.ActualParams[stone::TotalDepthMm]);
-    const std::string gradeAsLoaded = gradeStoneAsLoaded(program);
+    gradeStoneAsLoaded(program);
     showNoScanSymmetry(program);
     // The stone is replaced whole: no rule of a value named before runs on it.
     program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
@@ -451,7 +450,7 @@ void MnuOpen_Click(Program& program) {
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
-    step([&] { mainwin::setActualGradeCaption(program, gradeAsLoaded); });
+    step([&] { mainwin::showGradeAsLoaded(program); });
     step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
@@ -565,7 +564,7 @@ void mnu_text_Click(Program& program) {
     // The whole set is the change: no box's text stands for it.
     program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
     vb::step([&] { Update_Manual(program, ManualChange::WholeSet); });
-    vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { mainwin::keepGradesAsLoaded(program); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });
     // The grader's entry: the records and the shown report follow the stone taken.

@@ -56,6 +56,10 @@ struct GradingState {
     // the panel's grade rows are the chosen laboratory's. What is stored for a
     // laboratory is taken from its own rows here, never from the panel.
     std::array<ResultPanel, kLabCount> labPanels;
+    // Each laboratory's overall grade of the stone as loaded, by lab::Lab, as the grading
+    // that kept the stone as loaded gave it ("" for one it left out): "Grade as loaded"
+    // shows the selected laboratory's.
+    std::array<std::string, kLabCount> gradesAsLoaded;
     // The grader's choices on the main window. They live with the grading, not with the
     // stone's input, because they steer how the stone is graded: the manual entry and the
     // GIA value switch choose the values, the locks bind the change procedures, the
@@ -108,6 +112,11 @@ struct GradingState {
     // again from the crown (62.3 to 62.29 %). The recut search and the suggestion engines
     // forget it as they forget stoneAfterRules, so each of their steps takes the links.
     std::optional<std::vector<std::string>> stoneAfterChange;
+
+    // While the "GIA Values" box shows the GIA-rounded set in the parameter boxes: the texts
+    // the boxes showed of the stone shown, which they show again when the view ends. The
+    // view changes no value of the stone.
+    std::optional<std::vector<std::string>> giaValuesView;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

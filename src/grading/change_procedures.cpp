@@ -5,6 +5,7 @@
 #include "common/grading_state.h"
 #include "common/window_views.h"
 #include "grading/change_rules.h"
+#include "grading/gia_value_switch.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -97,6 +98,8 @@ GradingState::TakenValue namedValue(const Program& program, int index) {
 void UpdateData(Program& program, bool& ful_l) {
     auto& input = program.input;
     if (!input.StoneLoaded) return;
+    // The rules read the boxes: they show the stone, not a view of its GIA-rounded set.
+    leaveGiaValuesView(program);
     Stone st(program);
     const double weightAtEntry = weightShown(st);
     const std::optional<int> index = change::changedIndex(program);

@@ -6,11 +6,15 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
+#include "common/window_views.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -76,6 +80,66 @@ void Gia_valu_Click(Program& program) {
     copyMainProportions(program, program.grading.choices.giaValues);
     bool full = false;
     UpdateData(program, full);
+}
+
+namespace {
+
+// The boxes' texts of the stone with the GIA-rounded set in its fourteen entries and the
+// values linked to them derived as any change derives them: worked out on the stone, which
+// is then given back whole (its values and what the derivation keeps), its boxes as these
+// show it.
+void showGiaValuesView(Program& program) {
+    auto& input = program.input;
+    auto& g = program.grading;
+    const InputState stone = input;
+    const auto changed = g.ChangedParamIndex;
+    const auto rules = g.stoneAfterRules;
+    const auto taken = g.valueTaken;
+    const auto links = g.stoneAfterChange;
+    const auto absorbed = g.absorbedGirdle;
+    const double workTotalDepth = g.WorkTotalDepth;
+    // The whole set is shown: no rule of the value the focus named runs on it.
+    g.ChangedParamIndex = stone::WholeSetChanged;
+    vb::step([&] {
+        copyMainProportions(program, true);
+        bool full = false;
+        UpdateData(program, full);
+    });
+    const auto shown = input.ShownParams;
+    input = stone;
+    input.ShownParams = shown;
+    g.ChangedParamIndex = changed;
+    g.stoneAfterRules = rules;
+    g.valueTaken = taken;
+    g.stoneAfterChange = links;
+    g.absorbedGirdle = absorbed;
+    g.WorkTotalDepth = workTotalDepth;
+    g.giaValuesView = std::vector<std::string>(stone.ShownParams.begin(), stone.ShownParams.end());
+}
+
+}  // namespace
+
+void giaValuesBoxChanged(Program& program) {
+    if (!program.grading.choices.giaValues) {
+        leaveGiaValuesView(program);
+        return;
+    }
+    if (program.grading.giaValuesView || switchHeld(program) || !program.input.StoneLoaded) return;
+    showGiaValuesView(program);
+}
+
+void leaveGiaValuesView(Program& program, int keptBox) {
+    auto& view = program.grading.giaValuesView;
+    if (!view) return;
+    const std::vector<std::string> boxes = std::move(*view);
+    view.reset();
+    auto& views = *program.app.windowViews;
+    const auto& shown = program.input.ShownParams;
+    for (std::size_t i = 0; i < boxes.size() && i < shown.size(); ++i)
+        if (static_cast<int>(i) != keptBox && shown[i] != boxes[i])
+            vb::step([&] { views.showBoxText(static_cast<int>(i), boxes[i]); });
+    // Its click finds no view left to end.
+    vb::step([&] { views.tickGiaValues(false); });
 }
 
 void showMeasuredValues(Program& program) {

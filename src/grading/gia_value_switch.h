@@ -35,9 +35,18 @@ private:
     std::optional<ParamArray> found_;
 };
 
-// The "GIA Values" box changed (or a caller wants its choice applied): the rounded
-// set when it is ticked, else the measured one; then the linked values are derived.
+// The choice of the "GIA Values" box applied to the stone's values: the rounded set when
+// it is ticked, else the measured one; then the linked values are derived. The loads and
+// the "Actual" view take the stone's values so.
 void Gia_valu_Click(Program& program);
+// The "GIA Values" box changed: ticked, the parameter boxes show the GIA-rounded set with
+// the values linked to it, while the stone (its values, grades and records) stays as it
+// is; cleared, the view ends.
+void giaValuesBoxChanged(Program& program);
+// Ends the view of the GIA-rounded set, if shown: the boxes show the stone again (all but
+// box keptBox, which holds a value the grader typed) and the box is cleared. Every step that
+// reads the boxes or grades the stone runs it first.
+void leaveGiaValuesView(Program& program, int keptBox = -1);
 // The same copy chosen by GiaRoundedMode (1: rounded); no derivation, the caller grades.
 void Gia_valu1_Click(Program& program);
 // The measured set, whatever the box shows, and the linked values derived from it: the

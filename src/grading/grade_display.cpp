@@ -74,6 +74,10 @@ struct ShownRow {
     bool ifSet = false;
 };
 
+// GIA's girdle at the bezels, bones and narrow points, its total depth and culet show the
+// class its rules leave, which its own table, the records and the printout hold, not the
+// band the value lies in (which does not enter the grade): one grading, one class under a
+// name.
 using namespace gradeItem;
 constexpr ShownRow kShownRows[] = {
     {kHrd | kIgi | kUser | kIidgr, panelRow::Table, Table},
@@ -89,29 +93,24 @@ constexpr ShownRow kShownRows[] = {
     {kHrd | kIgi | kUser, panelRow::PavilionDepth, PavilionDepth},
     {kAgs | kGia | kHrd | kIidgr, panelRow::Star, Star},
     {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::Lower, LowerHalf},
-    {kHrd | kIgi | kUser | kIidgr, panelRow::TotalDepth, TotalDepth},
-    {kGia, panelRow::TotalDepth, TotalDepth, Text::FirstName},
+    {kHrd | kIgi | kUser | kIidgr | kGia, panelRow::TotalDepth, TotalDepth},
     {kGia, panelRow::TotalDepthGia, TotalDepthGia, Text::FirstName},
     {kHearts | kHrd | kIgi | kUser | kIidgr, panelRow::BezelAvg, GirdleBezel},
     {kGia, panelRow::BezelAvg, GirdleThickness, Text::FirstName},
     {kHearts | kHrd, panelRow::BezelAvgWord, GirdleBezel, Text::Word, true},
-    {kAgs, panelRow::BezelMax, GirdleBezel},
-    {kGia, panelRow::BezelMax, GirdleBezel, Text::FirstName},
+    {kAgs | kGia, panelRow::BezelMax, GirdleBezel},
     {kHrd, panelRow::BoneAvg, GirdleBone},
     {kHrd, panelRow::BoneAvgWord, GirdleBone, Text::Word, true},
-    {kAgs | kIidgr, panelRow::BoneMax, GirdleBone},
-    {kGia, panelRow::BoneMax, GirdleBone, Text::FirstName},
+    {kAgs | kIidgr | kGia, panelRow::BoneMax, GirdleBone},
     {kHearts, panelRow::NarrowAvg, GirdleNarrow},
     {kHearts, panelRow::NarrowAvgWord, GirdleNarrow, Text::Word, true},
-    {kAgs | kIidgr, panelRow::NarrowMin, GirdleNarrow},
-    {kGia, panelRow::NarrowMin, GirdleNarrow, Text::FirstName},
+    {kAgs | kIidgr | kGia, panelRow::NarrowMin, GirdleNarrow},
     {kHrd, panelRow::Girdle, SumAB},
     {kIidgr, panelRow::Girdle, FinalGirdle},
     {kAgs | kGia | kIidgr, panelRow::GirdleWord, FinalGirdle, Text::Word},
     {kGia, panelRow::GirdleType, DigPaint, Text::FirstName},
     {kGia, panelRow::GirdleTypeWord, GirdleType, Text::FirstName},
-    {kAgs | kHearts | kHrd | kIidgr, panelRow::Culet, Culet},
-    {kGia, panelRow::Culet, Culet, Text::FirstName},
+    {kAgs | kHearts | kHrd | kIidgr | kGia, panelRow::Culet, Culet},
     {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::CuletWord, Culet, Text::Word, true},
     {kAgs | kGia, panelRow::Deduction, Spread},
     {kHrd, panelRow::FishEye, FishEye},
@@ -179,6 +178,11 @@ ResultPanel gradeRowsOf(Program& program, int lab, const std::string& pattern) {
     ResultPanel panel;
     for (int row = 0; row < panelRow::kGradeRowCount; ++row) panel.set(static_cast<panelRow::Row>(row), "");
     panel.set(panelRow::PatternGrade, pattern);
+    // A laboratory the grading left out shows no class, not even one another grading left.
+    if (!dispatchGrades(program, lab)) {
+        panel.set(panelRow::Overall, "");
+        return panel;
+    }
     const Rows rows{program, panel};
     step([&] {
         const LabResult& r = shownResult(program, lab);

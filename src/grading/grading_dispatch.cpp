@@ -25,6 +25,7 @@
 #include "grading/linked_values.h"
 #include "grading/stone_edit.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/stone_params.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
@@ -116,6 +117,7 @@ void giaValues(Program& program, int16_t mode) {
 
 void FindClass(Program& program, int16_t /*fu_ll*/) {
     if (!isBrilliant(program.app.CuttingType)) return;
+    leaveGiaValuesView(program);
     ++program.grading.GradingRuns;
     // One grading looks at each grading database's stamp once, as a road does (inside a
     // road this pass is the road's): its many table lookups cost one look per file.
@@ -144,10 +146,20 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
     }
     if (program.app.OptFast == "0") step([&] { GetCnvClass1(program); });
     step([&] { GetCnvClass2(program); });
+    // A laboratory left out keeps no grade of an earlier grading (the option changed since).
+    for (int lab = 0; lab < kLabCount; ++lab)
+        if (!dispatchGrades(program, lab)) shownResult(program, lab) = LabResult(lab);
     ShowSelectedGrades(program);
     FindColor(program);
     // The tabs name the classes of this grading, whichever road asked for it.
     ShowLabCaptions(program);
+}
+
+bool dispatchGrades(const Program& program, int lab) {
+    const std::string& fast = program.app.OptFast;
+    if (lab == lab::UserLab) return true;
+    if (lab == lab::IGI) return fast == "0";
+    return fast != "1";
 }
 
 std::string labTabName(const Program& program, int lab) {
@@ -196,6 +208,8 @@ void TbPic_Click(Program& program, int16_t& Index) {
     }
     for (panelRow::Row row : kRowsHiddenWhenEmpty)
         if (program.grading.panel[row].empty()) views.hidePanelRow(row);
+    // Beside the selected laboratory's grade, its grade of the stone as loaded.
+    step([&] { mainwin::showGradeAsLoaded(program); });
 }
 
 void labTabClicked(Program& program, int16_t Index) {

@@ -13,6 +13,10 @@ struct Program;
 // Grades the stone with every engine (or the user laboratory alone when "Fast" is
 // "1") and shows the results of the selected laboratory.
 void FindClass(Program& program, int16_t fu_ll);
+// Whether that grading grades laboratory lab under the run's options: with "Fast" at "1"
+// the user laboratory alone, IGI only with "Fast" at "0". A laboratory it leaves out has
+// no grade of the stone: its tab, rows, records and grade as loaded show none.
+bool dispatchGrades(const Program& program, int lab);
 // Paints the class colours of the selected laboratory's grading on its result labels
 // and the parameter boxes that decided them; every box white first.
 void FindColor(Program& program);

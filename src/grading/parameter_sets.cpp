@@ -97,7 +97,7 @@ void MnuActual_Click(Program& program) {
     UpdateData(program, full);
     if (!gradedByUpdate) FindClass(program, 1);
     vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[stone::TotalDepthMm]); });
-    vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { mainwin::keepGradesAsLoaded(program); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     // Unticking runs the switch when it was ticked; it runs once more in any case.
     vb::step([&] { program.app.windowViews->tickGiaValues(false); });

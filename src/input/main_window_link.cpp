@@ -73,6 +73,20 @@ void showRecutChoice(Program& program, int column) {
 void setActualGradeCaption(Program& program, const std::string& caption) {
     changeRecutPanel(program, [&](RecutPanel& panel) { panel.setLoadedGrade(caption); });
 }
+void keepGradesAsLoaded(Program& program) {
+    auto& g = program.grading;
+    for (int lab = 0; lab < kLabCount; ++lab)
+        g.gradesAsLoaded[static_cast<std::size_t>(lab)] = g.labPanels[static_cast<std::size_t>(lab)][panelRow::Overall];
+    // The selected laboratory's as the panel shows it.
+    if (g.CutLabIndex >= 0 && g.CutLabIndex < kLabCount)
+        g.gradesAsLoaded[static_cast<std::size_t>(g.CutLabIndex)] = g.panel[panelRow::Overall];
+    setActualGradeCaption(program, g.panel[panelRow::Overall]);
+}
+void showGradeAsLoaded(Program& program) {
+    const auto& g = program.grading;
+    if (g.CutLabIndex < 0 || g.CutLabIndex >= kLabCount) return;
+    setActualGradeCaption(program, g.gradesAsLoaded[static_cast<std::size_t>(g.CutLabIndex)]);
+}
 void setWeightCaption(Program& program, const std::string& caption) {
     changeRecutPanel(program, [&](RecutPanel& panel) { panel.setLoadedWeight(caption); });
 }

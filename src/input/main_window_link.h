@@ -46,7 +46,12 @@ void setRecutCell(Program& program, int index, const std::string& caption);  // 
 // The recut column and weight name the column's header and its weight cell.
 void showRecutChoice(Program& program, int column);
 void setActualGradeCaption(Program& program, const std::string& caption);  // Label_act
-void setWeightCaption(Program& program, const std::string& caption);       // Org_wt
+// The grades of the grading just made are the grades as loaded: each laboratory's kept,
+// the selected one's shown as "Grade as loaded".
+void keepGradesAsLoaded(Program& program);
+// "Grade as loaded" shows the selected laboratory's grade as loaded.
+void showGradeAsLoaded(Program& program);
+void setWeightCaption(Program& program, const std::string& caption);  // Org_wt
 
 std::string symmetryClassText(Program& program);  // aSYM
 void setSymmetryClassText(Program& program, const std::string& text);

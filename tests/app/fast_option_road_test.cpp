@@ -5,7 +5,11 @@
 // and on the window's tile, also after a click on another tile.
 
 #include "app/run_report.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
+#include "forms/forms.h"
 #include "graded_home.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +101,45 @@ TEST(FastOption, TheLaboratoriesItLeavesOutKeepNoSubGrades) {
     EXPECT_EQ(printed, "");
     // The laboratory's pair is graded, and printed as a graded row of the result table.
     EXPECT_NE(out.str().find("RoundCutSym 108 IIDGR/GIA: cut Excellent"), std::string::npos) << out.str();
+}
+
+// With the option the laboratories it leaves out have no grade in the window either: their
+// tab names no class, their rows, icons and grade as loaded are empty, as their records and
+// the printout say, also where another grading (the laboratory pairs) left classes in
+// GIA's and IIDGR's rows; the user laboratory's tab shows its own.
+TEST(FastOption, ALaboratoryItLeavesOutShowsNoGradeInTheWindow) {
+    GradedHome t("poor_stone.txt");
+    t.options({{"Fast", "1"}});
+    t.road();
+    ASSERT_TRUE(t.program.app.runRefused.empty()) << t.program.app.runRefused;
+    auto& w = t.window();
+    const std::string userLab = t.tabClass(lab::UserLab);
+    ASSERT_FALSE(userLab.empty());
+    EXPECT_EQ(w.Label_act.Caption(), userLab);
+    forms::Image* const icons[] = {&w.SsTable, &w.SsCrown,  &w.SsPavilion, &w.SsStar,  &w.SsLower,
+                                   &w.SsBZavg, &w.SsBZmax,  &w.SsBNavg,    &w.SsBNmax, &w.SsNRavg,
+                                   &w.SsNRmin, &w.ssGirdle, &w.SsTotalHgt, &w.SsCulet};
+    for (int tab = 0; tab < kLabCount; ++tab) {
+        if (tab == lab::UserLab) continue;
+        SCOPED_TRACE(tab);
+        t.program.forms.runUserRoad([&] { w.ScLabo[tab].Click(); });
+        ASSERT_EQ(t.program.grading.CutLabIndex, tab);
+        EXPECT_EQ(t.tabClass(tab), "");
+        EXPECT_EQ(w.Label_act.Caption(), "") << "the grade as loaded";
+        std::string shown;
+        for (int row = 0; row <= panelRow::PatternGrade; ++row)
+            if (const std::string& text = t.program.grading.panel[static_cast<panelRow::Row>(row)]; !text.empty())
+                shown += std::to_string(row) + "=" + text + " ";
+        EXPECT_EQ(shown, "");
+        for (forms::Image* icon : icons) EXPECT_FALSE(icon->Visible()) << icon->Name();
+        EXPECT_FALSE(w.ToolBar.Buttons("AutoGRD").Enabled());
+    }
+    t.program.forms.runUserRoad([&] { w.ScLabo[lab::UserLab].Click(); });
+    EXPECT_EQ(t.tabClass(lab::UserLab), userLab);
+    EXPECT_EQ(w.Label_act.Caption(), userLab);
+    EXPECT_EQ(t.reportRow("YK08_GIA").at("A_OVERALL"), "");
+    const auto actual = t.reportRow("YK08_ACTUAL");
+    for (const char* column : {"ACT_GIA_PAVILION_GRADE", "ACT_GIA_GIRDLE_BEZEL_MAX_GRADE", "ACT_GIA_TOTAL_DEPTH_GRADE",
+                               "ACT_GIA_OVERALL_GRADE", "ACT_AGS_OVERALL_GRADE"})
+        EXPECT_EQ(actual.at(column), "") << column;
 }

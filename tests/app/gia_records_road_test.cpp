@@ -8,17 +8,22 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "graded_home.h"
 #include "grading/lab_results.h"
+#include "input/input_state.h"
 #include "support/database_dump.h"
+#include "vb/number.h"
 #include "vb/text.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -81,10 +86,9 @@ TEST(GiaRecordsRoad, HoldGiasOwnSubGradesAndAreTheSameUnderEveryTab) {
             EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.result[gradeItem::Proportions].name) << what;
             EXPECT_FALSE(actual.at("ACT_GIA_PAVILION_GRADE").empty()) << what;
             EXPECT_EQ(actual.at("ACT_GIA_LOWER_HALVES_GRADE"), gia.result[gradeItem::LowerHalf].name) << what;
-            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MAX_GRADE"), gia.result[gradeItem::GirdleBezel].firstName)
-                << what;
-            EXPECT_EQ(actual.at("ACT_GIA_TOTAL_DEPTH_GRADE"), gia.result[gradeItem::TotalDepth].firstName) << what;
-            EXPECT_EQ(actual.at("ACT_GIA_CULET_GRADE"), gia.result[gradeItem::Culet].firstName) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MAX_GRADE"), gia.result[gradeItem::GirdleBezel].name) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_TOTAL_DEPTH_GRADE"), gia.result[gradeItem::TotalDepth].name) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_CULET_GRADE"), gia.result[gradeItem::Culet].name) << what;
             const std::string culet = vb::UCase(gia.result[gradeItem::Culet].word);
             EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), culet) << what;
             EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), gia.result[gradeItem::Spread].name) << what;
@@ -162,6 +166,40 @@ TEST(GiaRecordsRoad, TheFacetWareHeightsTakeTheCuletOfTheStonesOwnGrading) {
         }
 }
 
+// A semi-polished stone's FacetWare total height, worked out from its GIA-rounded set, is
+// the same under every tab, on the window's start as after Ctrl+H and "Load Reports": the
+// window shows it and both records store it.
+TEST(GiaRecordsRoad, ASemiPolishedStonesFacetWareTotalHeightIsTheSameUnderEveryTab) {
+    std::string first;
+    for (const bool opened : {false, true})
+        for (const char* tab : {"0", "2", "5", "7"}) {
+            SCOPED_TRACE(std::string(opened ? "Ctrl+H" : "start-up road") + ", tab " + tab);
+            GradedHome t("older_generation.txt");
+            t.setKey("MODEL_IS_SEMI_POLISHED", "1");
+            if (opened) {  // opened in the window of the polished poor stone
+                t.write("semi.txt", t.read("Test.txt"));
+                std::filesystem::copy_file(facetrix::testing::kSamples / "poor_stone.txt", t.home() / "Test.txt",
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+            t.road();
+            if (opened) {
+                t.dialogs.answerOpenFile((t.home() / "semi.txt").string());
+                t.program.forms.runUserRoad([&] { t.window().MnuLoadHPData.click(); });
+            }
+            ASSERT_EQ(t.program.input.SemiPolishedFlag, 1);
+            const std::string shown = t.window().FWTht.Text();
+            if (first.empty()) first = shown;
+            EXPECT_EQ(shown, first);
+            EXPECT_TRUE(vb::IsNumeric(shown)) << shown;
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_FW_THT"), shown);
+            EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_FW_THT"), shown);
+            t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
+            EXPECT_EQ(t.window().FWTht.Text(), shown);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_FW_THT"), shown);
+        }
+}
+
 // The star, upper-half and lower-half angle deviations, the star length and the lower-half
 // length deviation no grade reads: one the scanner did not measure (the key missing, empty
 // or "-") is recorded in the GIA symmetry record and shown in the GIA symmetry table as
@@ -207,5 +245,117 @@ TEST(GiaRecordsRoad, AnUnmeasuredDeviationIsRecordedAndShownAsADash) {
         }
         // A deviation the scanner measured keeps its value beside them.
         EXPECT_EQ(record.at("PAVILION_ANGLE_DEG_DEV_2"), "0.24");
+    }
+}
+
+namespace {
+
+// Every key of a family of the scan export (the key, its facets, minimum and maximum)
+// given one value.
+void moveFamily(GradedHome& t, const std::string& key, const std::string& value) {
+    std::istringstream lines(t.read("Test.txt"));
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && line.starts_with(key)) {
+            const std::string rest = line.substr(key.size(), equals - key.size());
+            const bool facet =
+                rest.size() > 1 && rest[0] == '_' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+            if (rest.empty() || facet || rest == "_MIN" || rest == "_MAX")
+                line = line.substr(0, equals + 1) + value + "\r";
+        }
+        text += line + "\n";
+    }
+    t.write("Test.txt", text);
+}
+
+// The sub-grades a line of the printout's block of a laboratory names.
+std::map<std::string, std::string> printedSubGrades(const std::string& printed, const std::string& block) {
+    std::map<std::string, std::string> grades;
+    const auto at = printed.find("\n" + block + ": ");
+    if (at == std::string::npos) return grades;
+    std::istringstream lines(printed.substr(printed.find('\n', at + 1) + 1));
+    for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+        const auto colon = line.find(": ");
+        if (colon != std::string::npos) grades[line.substr(2, colon - 2)] = line.substr(colon + 2);
+    }
+    return grades;
+}
+
+}  // namespace
+
+// A girdle or the total depth on either side of the end of GIA's band, as GIA grades it
+// (the narrow minimum and the total depth of its rounded set, from their millimetres): GIA's
+// tab and the stone record's GIA sub-grades hold GIA's grading as its own table and the
+// printout do, in the actual and in the recut record.
+TEST(GiaRecordsRoad, TheStoneRecordTakesGiasGradingAtItsBandEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(GradedHome&)> move;
+    };
+    const Case cases[] = {
+        {"bezel maximum 4.50 %",
+         [](GradedHome& t) {
+             // The bezel's thickest facet with it.
+             for (const char* key : {"GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BEZEL_3"}) t.setKey(key, "4.50");
+         }},
+        {"bezel maximum 4.51 %",
+         [](GradedHome& t) {
+             // The bezel's thickest facet with it.
+             for (const char* key : {"GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BEZEL_3"}) t.setKey(key, "4.51");
+         }},
+        {"narrow minimum 2.93 %",
+         [](GradedHome& t) {
+             moveFamily(t, "GIRDLE_NARROW", "2.94");
+             moveFamily(t, "GIRDLE_NARROW_MM", "0.189");
+         }},
+        {"narrow minimum 2.95 %",
+         [](GradedHome& t) {
+             moveFamily(t, "GIRDLE_NARROW", "2.95");
+             moveFamily(t, "GIRDLE_NARROW_MM", "0.190");
+         }},
+        {"total depth 62.99 %",
+         [](GradedHome& t) {
+             t.setKey("TOTAL_DEPTH_PC", "63.00");
+             t.setKey("TOTAL_DEPTH_MM", "4.063");
+         }},
+        {"total depth 63.01 %",
+         [](GradedHome& t) {
+             t.setKey("TOTAL_DEPTH_PC", "63.00");
+             t.setKey("TOTAL_DEPTH_MM", "4.064");
+         }},
+    };
+    struct SubGrade {
+        const char* column;  // after the stone record's prefix ("ACT_", "RCT_")
+        const char* table;   // after GIA's table's prefix ("A", "R")
+        const char* printed;
+        panelRow::Row row;  // of GIA's tab
+    };
+    const SubGrade subGrades[] = {
+        {"GIA_GIRDLE_BEZEL_MAX_GRADE", "_GIRDLE_BEZEL_MAX", "Girdle at the bezels", panelRow::BezelMax},
+        {"GIA_GIRDLE_NARROW_MIN_GRADE", "_GIRDLE_NARROW_MIN", "Girdle at its thinnest", panelRow::NarrowMin},
+        {"GIA_TOTAL_DEPTH_GRADE", "_TOTAL_DEPTH", "Total depth", panelRow::TotalDepth},
+        {"GIA_GIRDLE_BONE_MAX_GRADE", "_GIRDLE_BONE_MAX", "Girdle at the bones", panelRow::BoneMax},
+        {"GIA_CULET_GRADE", "_CULET", "Culet", panelRow::Culet}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GradedHome t("older_generation.txt");
+        c.move(t);
+        t.road();
+        ASSERT_TRUE(t.program.app.runRefused.empty()) << t.program.app.runRefused;
+        const auto gia = t.reportRow("YK08_GIA");
+        const auto actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
+        std::ostringstream printed, errors;
+        printRunReport(t.program, printed, errors);
+        const auto block = printedSubGrades(printed.str(), "GIA");
+        for (const SubGrade& s : subGrades) {
+            const std::string graded = gia.at(std::string("A") + s.table);
+            ASSERT_FALSE(graded.empty()) << s.table;
+            EXPECT_EQ(actual.at(std::string("ACT_") + s.column), graded) << s.column;
+            EXPECT_EQ(recut.at(std::string("RCT_") + s.column), gia.at(std::string("R") + s.table)) << s.column;
+            EXPECT_EQ(t.program.grading.labPanels[lab::GIA][s.row], graded) << s.printed << " on GIA's tab";
+            const auto line = block.find(s.printed);
+            EXPECT_EQ(line == block.end() ? "(not printed)" : line->second, graded) << s.printed;
+        }
     }
 }

@@ -25,16 +25,21 @@ void sets(GradingFixture& f) {
 }
 }  // namespace
 
+// The set the box chooses is the one the stone takes where a load or the "Actual" view
+// applies it; ticking the box alone changes no value (it shows the set in the boxes).
 TEST(GiaValueSwitch, TheBoxChoosesTheRoundedOrTheMeasuredSet) {
     GradingFixture f;
     sets(f);
     f.P(stone::TableMm) = "3.63";
     f.w.Gia_valu.setValue(1);
+    EXPECT_EQ(f.P(stone::Diameter), "6.45");
+    Gia_valu_Click(f.program);
     EXPECT_EQ(f.P(stone::Diameter), "6.457");
     EXPECT_EQ(f.P(stone::CrownAngle), "34.46");
     EXPECT_EQ(f.P(stone::Table), "0");  // no number reads as 0
     EXPECT_EQ(f.P(stone::GirdleNarrowMax), "1.7");
     f.w.Gia_valu.setValue(0);
+    Gia_valu_Click(f.program);
     EXPECT_EQ(f.P(stone::Diameter), "6.451");
     EXPECT_EQ(f.P(stone::CrownAngle), "34.5");
     EXPECT_EQ(f.P(stone::Table), "56.3");

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
 
 namespace facetrix {
 namespace {
@@ -84,9 +85,13 @@ TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
         shownResult(g.program, lab::IGI).grade = "old";
         shownResult(g.program, lab::UserLab).grade = "old";
         FindClass(g.program, 0);
-        EXPECT_EQ(shownResult(g.program, lab::AGS).grade == "old", !c.engines) << c.fast;
-        EXPECT_EQ(shownResult(g.program, lab::GIA).grade == "old", !c.engines) << c.fast;
-        EXPECT_EQ(shownResult(g.program, lab::IGI).grade == "old", !c.igi) << c.fast;
+        // A laboratory left out keeps no grade of the grading before: it has none.
+        for (const auto& [lab, graded] :
+             {std::pair{lab::AGS, c.engines}, std::pair{lab::GIA, c.engines}, std::pair{lab::IGI, c.igi}}) {
+            const std::string& grade = shownResult(g.program, lab).grade;
+            EXPECT_NE(grade, "old") << c.fast << " " << lab;
+            EXPECT_EQ(grade.empty(), !graded) << c.fast << " " << lab;
+        }
         EXPECT_EQ(shownResult(g.program, lab::UserLab).grade, "Excellent") << c.fast << ": the user laboratory always";
     }
 }
