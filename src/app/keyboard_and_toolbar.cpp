@@ -172,7 +172,8 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "ChLmt") {
         if (exportChangeRefused(program, "The border check")) return;
         program.app.OptBorderlineChecking = std::string(1, '1');
-        LimitGridLayout::CheckCutBorder(program, -1);
+        // What the check found is what the records and the report shown say, as the button does.
+        if (checkCutBorderOfStoneShown(program, -1)) storeCheckedBorder(program);
     } else if (key == "AutoGRD") {
         searchRecutDirectly(program);
     } else if (key == "OptiSym") {

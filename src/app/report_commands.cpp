@@ -365,7 +365,7 @@ void refreshReportsCommand(Program& program) {
 void refreshReportRecords(Program& program) {
     reportConnection(program);  // opened again when the Reports window closed it
     mainWindow(program).cmdsd[7].setEnabled(true);
-    if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
+    checkCutBorderOfStoneShown(program, 0);
     CheckSymBorder(program, 0);
     // An actual record of the stone shown says what its border buttons say, checked again
     // since it was written (the border viewer's commands) or not; one kept as loaded beside

@@ -11,9 +11,16 @@
 #include "common/border_buttons.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/report_presentation.h"
 #include "forms/forms.h"
+#include "grading/gia_value_switch.h"
 #include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
+#include "vb/step.h"
+
+#include <string>
 
 namespace facetrix::LimitGridLayout {
 
@@ -69,3 +76,56 @@ void CheckCutBorder(Program& program, int16_t show) {
 }
 
 }  // namespace facetrix::LimitGridLayout
+
+namespace facetrix {
+
+namespace {
+
+// The GIA check's verdict is another stone's than the one shown: the stone as loaded was
+// edited since, or the values it grades moved (manual entry, the GIA value switch). A recut
+// proposal shown keeps the verdict of the stone it was made from, which the actual record,
+// BorderLine and the print describe.
+bool verdictOfAnotherStone(const Program& program) {
+    const auto& state = program.borderline;
+    if (state.BorderChecked != 1 || program.input.ProposalShown) return false;
+    return !state.checkedStone || !sameStoneValues(*state.checkedStone, giaGradedValues(program));
+}
+
+}  // namespace
+
+bool checkCutBorderOfStoneShown(Program& program, int16_t show) {
+    auto& state = program.borderline;
+    if (state.giaCheckRunning) return false;
+    if (verdictOfAnotherStone(program)) {
+        checkCutBorderAgain(program, show);
+        return true;
+    }
+    const bool runs = state.BorderChecked != 1 && program.app.OptBorderlineChecking == "1";
+    LimitGridLayout::CheckCutBorder(program, show);
+    return runs;
+}
+
+void checkCutBorderAgain(Program& program, int16_t show) {
+    auto& state = program.borderline;
+    if (state.giaCheckRunning) return;
+    auto& app = program.app;
+    const bool extensive = state.safeSetStone.extensive;
+    state.newStone();
+    resetCutBorder(program);
+    vb::step([&] { reportConnection(program).execute("Delete from BorderLine"); });
+    const std::string option = app.OptExtensiveBorderline;
+    app.OptExtensiveBorderline = std::string(1, extensive ? '1' : '0');
+    try {
+        LimitGridLayout::CheckCutBorder(program, show);
+    } catch (...) {
+        app.OptExtensiveBorderline = option;
+        throw;
+    }
+    app.OptExtensiveBorderline = option;
+}
+
+void storeCheckedBorder(Program& program) {
+    if (program.input.StoneLoaded) program.app.reportPresentation->refresh();
+}
+
+}  // namespace facetrix

@@ -21,6 +21,20 @@ namespace LimitGridLayout {
 void CheckCutBorder(Program& program, int16_t show);
 }  // namespace LimitGridLayout
 
+// The cut border check of the stone shown, for the roads that store or show what it found
+// ("Refresh Reports", the tool bar's "Check Borderline", the border buttons, the viewer's
+// SAVE). The last GIA check's verdict stands for the stone it looked at alone: when the
+// stone shown (the stone as loaded or an edit of it) is another, that verdict is forgotten
+// and the stone checked again. Returns whether the verdict may have changed (a check ran,
+// or one was forgotten).
+bool checkCutBorderOfStoneShown(Program& program, int16_t show);
+// The verdict of the stone before forgotten (its marks, the button at rest, BorderLine
+// emptied) and the stone shown checked again, of the kind (extensive or not) of the GIA
+// check that made that verdict; without checking on, the verdict stays forgotten.
+void checkCutBorderAgain(Program& program, int16_t show);
+// The records and the report shown take the border lines a check found.
+void storeCheckedBorder(Program& program);
+
 // The symmetry border check: the button back to "SAFE SYM Border"; under GIA the
 // viewer's rows, the allowances, the marks of every symmetry row and the report
 // table; show -1 then shows the symmetry viewer.

@@ -143,13 +143,8 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     // The stone the removal left is checked again, as the check that found its border-line
     // entries checked the stone before: the marks, the border buttons, the records and the
     // report follow it (the safe state, or the border lines it still has).
-    auto& app = program.app;
-    const std::string extensive = app.OptExtensiveBorderline;
-    app.OptExtensiveBorderline = std::string(1, program.borderline.safeSetStone.extensive ? '1' : '0');
-    program.borderline.BorderChecked = 0;
-    LimitGridLayout::CheckCutBorder(program, 0);
-    app.OptExtensiveBorderline = extensive;
-    app.reportPresentation->refresh();
+    checkCutBorderAgain(program, 0);
+    storeCheckedBorder(program);
     return why;
 }
 

@@ -7,7 +7,6 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
-#include "common/report_presentation.h"
 #include "forms/forms.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
@@ -47,12 +46,6 @@ public:
 private:
     bool& flag_;
 };
-
-// The records and the report of the stone shown say what its check now says, as the
-// button does.
-void recordCheckedBorder(Program& program) {
-    if (program.input.StoneLoaded) program.app.reportPresentation->refresh();
-}
 
 }  // namespace
 
@@ -197,7 +190,7 @@ void FrmLimit::Command1_Click() {
     refreshingLabel.setVisible(false);
     Refresh();
     app.OptExtensiveBorderline = std::string(1, '0');
-    recordCheckedBorder(program_);
+    storeCheckedBorder(program_);
 }
 
 void FrmLimit::BtnSetLimit_Click() {
@@ -208,8 +201,8 @@ void FrmLimit::BtnSetLimit_Click() {
         const std::string name = vb::Trim(vb::Left(ssGrid.TextMatrix(i, 0), 17));
         program_.common.SettingsApi.RegMakeKey(name, ssGrid.TextMatrix(i, 1), HKEY_CURRENT_USER, key);
     }
-    LimitGridLayout::CheckCutBorder(program_, -1);
-    recordCheckedBorder(program_);
+    checkCutBorderOfStoneShown(program_, -1);
+    storeCheckedBorder(program_);
 }
 
 void FrmLimit::hk1_Click() {
@@ -291,12 +284,14 @@ void Border_line_Click(Program& program) {
     viewer.Show();
     viewer.refreshingLabel.setVisible(true);
     viewer.Refresh();
-    LimitGridLayout::CheckCutBorder(program, -1);
+    const bool checked = checkCutBorderOfStoneShown(program, -1);
     viewer.refreshingLabel.setVisible(false);
     viewer.Show();
     viewer.SetFocus();
     viewer.BtnOK.SetFocus();
     program.app.windowViews->startSafeCutTimer();
+    // What a check found is what the records and the report shown say, as the button does.
+    if (checked) storeCheckedBorder(program);
 }
 
 void Border_line_Sym_Click(Program& program) {

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace facetrix::LimitGridLayout {
 
@@ -85,6 +86,7 @@ void CheckDoubleBorderGIA(Program& program) {
     // The stone as found, which the check gives back whole when it is over, its texts as
     // they stood; then the GIA-rounded values, unless the values were entered by hand.
     const ParamArray asFound = input.StoneParams;
+    ParamArray lookedAt = giaGradedValues(program);
     if (!program.grading.choices.manualEntry) {
         program.grading.GiaRoundedMode = 1;
         Gia_valu1_Click(program);
@@ -190,6 +192,7 @@ void CheckDoubleBorderGIA(Program& program) {
     if (!program.grading.choices.manualEntry) program.grading.GiaRoundedMode = 0;
     P = asFound;
     state.BorderChecked = 1;
+    state.checkedStone = std::move(lookedAt);
 }
 
 }  // namespace facetrix::LimitGridLayout

@@ -65,6 +65,12 @@ bool mainProportionsAsLoaded(const Program& program, const ParamArray& values) {
     return true;
 }
 
+ParamArray giaGradedValues(const Program& program) {
+    ParamArray values = program.input.StoneParams;
+    if (giaGradesRoundedSet(program)) copyMainProportions(program.input, values, true);
+    return values;
+}
+
 GiaReadingInPlace::GiaReadingInPlace(Program& program) : program_(program) {
     if (!giaGradesRoundedSet(program)) return;
     found_ = program.input.StoneParams;

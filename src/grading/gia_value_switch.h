@@ -17,6 +17,9 @@ bool giaGradesRoundedSet(const Program& program);
 // Whether `values` hold the fourteen main proportions of the stone as loaded (which the
 // GIA-rounded set rounds), in any spelling.
 bool mainProportionsAsLoaded(const Program& program, const ParamArray& values);
+// The values GIA grades for the stone shown: the parameter array with its fourteen main
+// proportions from the GIA-rounded set where GIA grades that set.
+ParamArray giaGradedValues(const Program& program);
 // The stone as GIA grades it, in the parameter array while the object lives: its fourteen
 // main proportions from the GIA-rounded set where GIA grades that set (the GIA engine reads
 // the array itself besides its arguments); the array is given back as it was found. A GIA

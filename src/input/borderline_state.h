@@ -29,8 +29,8 @@ struct BorderlineState {
     explicit BorderlineState(Program& program);
 
     // 1 once the cut border analysis of the current stone is done (the GIA check or
-    // the BorderLine table write); cleared by "&Extensive Border Check" and when a new
-    // stone loads.
+    // the BorderLine table write); cleared by "&Extensive Border Check", when a new stone
+    // loads and when the stone shown is no longer the one checked (checkedStone).
     int16_t BorderChecked = 0;
     // The cut border allowances of the laboratory checked last: the viewer's row r keeps
     // its allowance at r - 2.
@@ -67,6 +67,9 @@ struct BorderlineState {
     // The cut border button as the current stone's last check left it; a laboratory's
     // fields laid out again show it while that check holds. None before a check.
     std::optional<CutBorderShown> checkedCutBorder;
+    // The values the last GIA check looked at, as GIA grades them: its verdict (the marks,
+    // the button, BorderLine) stands for that stone alone.
+    std::optional<ParamArray> checkedStone;
     // True while a GIA check runs: the events it lets through start no second check.
     bool giaCheckRunning = false;
 
@@ -78,6 +81,7 @@ struct BorderlineState {
         BorderMarksPlus.fill({});
         BorderRowFlags.fill(0);
         checkedCutBorder.reset();
+        checkedStone.reset();
     }
 };
 

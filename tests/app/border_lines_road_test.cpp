@@ -1,7 +1,9 @@
 // The border lines a check finds are the stone's own: the symmetry check grades with the
-// symmetry allowances alone, whatever cut allowances were loaded last, and after a border
-// removal the stone left is whole and checked again, so that the border buttons, both
-// records, the border-line tables and the print say what that check found.
+// symmetry allowances alone, whatever cut allowances were loaded last, after a border
+// removal the stone left is whole and checked again, and an edit of the stone is checked
+// again as its own run checks it, so that the border buttons, both records, the border-line
+// tables and the print say what the check of the stone shown found.
+#include "app/frmgrading.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "forms/windows/border_viewers.h"
@@ -10,9 +12,11 @@
 #include "reports/reports_state.h"
 #include "stone_variants.h"
 #include "support/database_dump.h"
+#include "support/main_window_load.h"
 #include "vb/number.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -37,6 +41,18 @@ void expectNoMarks(GradedHome& t, const char* table) {
         if (column == "RID") continue;
         EXPECT_EQ(mark, "") << table << "." << column;
     }
+}
+
+// The button, both records and the print say one cut border verdict, and the removal
+// button shows with a degrade alone.
+void expectVerdict(GradedHome& t, CapturingRenderer& printer, const std::string& caption) {
+    auto& w = t.window();
+    EXPECT_EQ(w.Border_line.Caption(), caption);
+    EXPECT_EQ(w.Remove_border.Visible(), caption == "CUT-Degrades Border-Line");
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), caption);
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), caption);
+    printShown(t);
+    EXPECT_TRUE(printer.shows("Border line: cut " + caption + ",")) << caption;
 }
 
 }  // namespace
@@ -143,4 +159,118 @@ TEST(BorderRemovalRoad, TheStoneARemovalLeavesAddsUpAndIsCheckedAgain) {
         printShown(t);
         EXPECT_TRUE(printer.shows("Border line: cut " + caption + ","));
     }
+}
+
+// SAMPLE-001 under GIA with a crown allowance of 0.3 and "Borderline Checking" off, Table %
+// typed as 59.6, then the tool bar's "Check Borderline": the crown of the edit is within its
+// allowance of a GIA class border, which the button, both records, "BorderLine" and the print
+// say at once. The tool bar turns the checking on for the rest of the run, so "RELOAD ACTUAL
+// DATA" checks the stone as loaded again: all of it is then as the stone's own run with the
+// checking on stores it. (The records and the print said "SAFE CUT Border" beside the button's
+// "CUT-Degrades Border-Line" until a later "Refresh Reports".)
+TEST(BorderButton, TheToolBarsCheckIsStoredAndReloadChecksTheStoneAsItsOwnRun) {
+    const auto prepare = [](GradedHome& home, const char* checking) {
+        home.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        home.setSetting("SOFTWARE\\Brillora\\Limits", "CROWN", "0.3");
+        home.options({{"Borderline Checking", checking}});
+    };
+    GradedHome own("older_generation.txt");
+    prepare(own, "1");
+    own.road();
+    const auto ownTables = dumpDatabase(own.home() / "Reports.mdb", {"BorderLine"}).rows;
+    const std::string ownCaption = own.window().Border_line.Caption();
+
+    GradedHome t("older_generation.txt");
+    CapturingRenderer printer;
+    t.program.reports.renderer = &printer;
+    prepare(t, "0");
+    t.road();
+    auto& w = t.window();
+    typeIntoBox(w, stone::Table, "59.6");
+    t.program.forms.runUserRoad([&] { w.ToolBar.userClick(w.ToolBar.Buttons("ChLmt").Index()); });
+    expectVerdict(t, printer, "CUT-Degrades Border-Line");
+    EXPECT_EQ(t.reportRow("BorderLine").at("CROWN_PLUS"), "+d");
+
+    t.program.forms.runUserRoad([&] { w.reloadActualButton.click(); });
+    expectVerdict(t, printer, ownCaption);
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows, ownTables);
+}
+
+// The poor stone under GIA with a table allowance of 4 and the checking on: its own run finds
+// the table within its allowance of a GIA class border. An edit is checked again whenever it
+// is another stone than the one the check looked at: the table the removal made safe typed
+// back as 68 is the stone of the own run again, and 64 typed on the stone takes it off its
+// border. The button, the removal button, both records, "BorderLine" and the print say the
+// check of the stone shown. (The GIA check ran once per stone: the edit kept "SAFE CUT Border"
+// or "CUT-Degrades Border-Line" of the stone before it.)
+TEST(BorderButton, AnEditIsCheckedAgainAsItsOwnRunChecksIt) {
+    const auto prepare = [](GradedHome& home) {
+        home.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        home.setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
+        home.options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+    };
+    GradedHome own("poor_stone.txt");
+    prepare(own);
+    own.road();
+    ASSERT_EQ(own.window().Border_line.Caption(), "CUT-Degrades Border-Line");
+    const auto ownTables = dumpDatabase(own.home() / "Reports.mdb", {"BorderLine"}).rows;
+
+    struct Edit {
+        const char* what;
+        std::function<void(GradedHome&)> edit;
+        bool onItsBorder;
+    };
+    const Edit edits[] = {
+        {"the removal, then 68 typed back",
+         [](GradedHome& t) {
+             auto& w = t.window();
+             t.program.forms.runUserRoad([&] { w.Remove_border.click(); });
+             ASSERT_EQ(w.Border_line.Caption(), "SAFE CUT Border");
+             typeIntoBox(w, stone::Table, "68");
+         },
+         true},
+        {"64 typed", [](GradedHome& t) { typeIntoBox(t.window(), stone::Table, "64"); }, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        GradedHome t("poor_stone.txt");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        prepare(t);
+        t.road();
+        e.edit(t);
+        if (e.onItsBorder) {
+            expectVerdict(t, printer, "CUT-Degrades Border-Line");
+            EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows, ownTables);
+        } else {
+            expectVerdict(t, printer, "SAFE CUT Border");
+            expectNoMarks(t, "BorderLine");
+        }
+    }
+}
+
+// After "Extensive Border Check" on the poor stone (allowances: table 4, crown 0.3), an edit
+// (64 typed) is checked again as extensively as the stone before it: "BorderLine" and the
+// button are what the same command finds on the edit itself, whose table is a border line
+// only with the crown shifted first.
+TEST(BorderButton, AnEditAfterTheExtensiveCheckIsCheckedAsExtensively) {
+    GradedHome t("poor_stone.txt");
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "CROWN", "0.3");
+    t.options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+    t.road();
+    auto& w = t.window();
+    auto& viewer = t.program.forms.get<FrmLimit>(t.program);
+    t.program.forms.runUserRoad([&] { w.Border_line.Click(); });
+    t.program.forms.runUserRoad([&] { viewer.extensiveCheckButton.Click(); });
+    typeIntoBox(w, stone::Table, "64");
+    const auto edited = dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows;
+    const std::string caption = w.Border_line.Caption();
+
+    t.program.forms.runUserRoad([&] { viewer.extensiveCheckButton.Click(); });
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows, edited);
+    EXPECT_EQ(w.Border_line.Caption(), caption);
+    EXPECT_NE(t.reportRow("BorderLine").at("TABLE_PLUS"), "")
+        << "the edit is no border line without the extensive scenarios";
 }
