@@ -20,6 +20,7 @@
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
+#include "grading/actual_stone_graded.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
@@ -143,50 +144,6 @@ void gradeReportPairs(Program& program) {
     if (readReportButtons(program)) MULTIGRADE(program);
     GetCutSymGradeIvro(program);
 }
-
-// The laboratory pairs of the actual result table grade the stone the actual record
-// holds. While the window shows a recut proposal beside it (the automatic recut, a recut
-// command, a picked column, the border removal), that stone takes the proposal's place
-// for the grading, as the proposal's values and grades stay out of the table the actual
-// stone's rows fill; the proposal comes back when this ends. An edit not yet recorded is
-// the stone the record is about to take: it is graded as shown.
-class ActualStoneGraded {
-public:
-    explicit ActualStoneGraded(Program& program) : program_(program) {
-        auto& in = program.input;
-        if (in.StoneEdited || in.ActualRecordParams.empty() || in.ActualRecordParams == in.StoneParams) return;
-        shown_ = in.StoneParams;
-        facetWareValuesSet_ = in.FacetWareValuesSet;
-        scanValuesMode_ = in.ScanValuesMode;
-        manualEntry_ = program.grading.choices.manualEntry;
-        in.StoneParams = in.ActualRecordParams;
-        // The stone as recorded is no recut proposal: the FacetWare entry gives it its
-        // GIA-rounded values, as on the road that recorded it, and GIA grades that set
-        // where it is the stone as loaded (the proposal's values are entered by hand).
-        in.FacetWareValuesSet = false;
-        in.ScanValuesMode = true;
-        program.grading.choices.manualEntry = !mainProportionsAsLoaded(program, in.ActualRecordParams);
-    }
-    ~ActualStoneGraded() {
-        if (!shown_) return;
-        auto& in = program_.input;
-        in.StoneParams = std::move(*shown_);
-        in.FacetWareValuesSet = facetWareValuesSet_;
-        in.ScanValuesMode = scanValuesMode_;
-        program_.grading.choices.manualEntry = manualEntry_;
-    }
-    ActualStoneGraded(const ActualStoneGraded&) = delete;
-    ActualStoneGraded& operator=(const ActualStoneGraded&) = delete;
-    // A proposal is shown beside the stone as recorded, which took its place meanwhile.
-    bool proposalShown() const { return shown_.has_value(); }
-
-private:
-    Program& program_;
-    std::optional<ParamArray> shown_;
-    bool facetWareValuesSet_ = false;
-    bool scanValuesMode_ = false;
-    bool manualEntry_ = false;
-};
 
 void startPrintTimer(MainWindowControls& w) {
     w.printTimer.setInterval(2500);

@@ -130,6 +130,7 @@ void GetCnvClass1(Program& program) {
     program.classifier.IgiClassMatrix = m;
     program.classifier.igi = resultOf(lab::IGI, m, kIgiRows);
     program.classifier.igi.grade = std::move(grade);
+    program.classifier.igiStone = program.input.StoneParams;
 }
 
 void GetCnvClass2(Program& program) {
@@ -180,6 +181,43 @@ void GetCnvClass2(Program& program) {
     r.grade = std::move(grade);
     keepRow(r, kLgmItem, m[kLgmRow]);
     for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, m[13 + k]);
+    program.classifier.userLabStone = p;
+}
+
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab) {
+    const bool igi = lab == "IGI";
+    if (!igi && (lab.empty() || lab != program.app.usLabName)) return std::nullopt;
+    ClassifierState& c = program.classifier;
+    const ParamArray& stone = program.input.StoneParams;
+    // The stone the tile's run graded keeps that grading.
+    if (igi && sameStoneValues(c.igiStone, stone)) return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
+    if (!igi && sameStoneValues(c.userLabStone, stone))
+        return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
+    // Another stone is graded by the same run; what the tile's run left comes back, however
+    // the run ends.
+    struct Kept {
+        ClassifierState& c;
+        const ClassMatrix work, igiGrid, userGrid;
+        const LabResult igi, user;
+        const std::vector<std::string> igiStone, userStone;
+        ~Kept() {
+            c.ClassifierMatrix = work;
+            c.IgiClassMatrix = igiGrid;
+            c.UserLabClassMatrix = userGrid;
+            c.igi = igi;
+            c.userLab = user;
+            c.igiStone = igiStone;
+            c.userLabStone = userStone;
+        }
+    };
+    const Kept kept{c,     c.ClassifierMatrix, c.IgiClassMatrix, c.UserLabClassMatrix,
+                    c.igi, c.userLab,          c.igiStone,       c.userLabStone};
+    if (igi) {
+        GetCnvClass1(program);
+        return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
+    }
+    GetCnvClass2(program);
+    return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
 }
 
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow) {

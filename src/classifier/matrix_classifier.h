@@ -3,6 +3,9 @@
 // class database, the worst row naming the overall class.
 #pragma once
 
+#include "common/classifier_state.h"
+
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -20,5 +23,16 @@ void GetCnvClass2(Program& program);
 // class name: "-" when no row has a serial above 0, "" for an empty laboratory name.
 // Every failing statement is skipped.
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow = 16);
+
+// IGI's or the user laboratory's grading of the stone in the parameter array: the grading
+// its tile's run (GetCnvClass1, GetCnvClass2) gave that stone, or for another stone that
+// run's grading, which leaves the tile's grading as it was. The filled grid, the number of
+// its rows the laboratory grades and the overall class name; none for any other laboratory.
+struct MatrixGrading {
+    ClassMatrix grid;
+    std::size_t rows = 0;
+    std::string grade;
+};
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab);
 
 }  // namespace facetrix

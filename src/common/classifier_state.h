@@ -45,6 +45,9 @@ struct ClassifierState {
     // class name as the grade.
     LabResult igi{lab::IGI};
     LabResult userLab{lab::UserLab};
+    // The stone parameter arrays those runs graded: a result row of the same stone takes
+    // the run's grading.
+    std::vector<std::string> igiStone, userLabStone;
 };
 
 }  // namespace facetrix

@@ -127,7 +127,9 @@ vb::Variant MainHA::AllClassName() {
 
     r[GirdleBezel].word = vb::UCase(fnc_.eDescription(vb::Val(r[GirdleBezel].value), "GIRDLE_DESC_BEZEL", c));
     r[GirdleNarrow].word = vb::UCase(fnc_.eDescription(vb::Val(r[GirdleNarrow].value), "GIRDLE_DESC_NARROW", c));
-    r[Culet].word = fnc_.eDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
+    // The culet's word is the laboratory's own, as its colour: the built-in culet words of a
+    // brilliant are GIA's scale.
+    r[Culet].word = fnc_.eTableDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
     r[Culet].wordColour = fnc_.eDescriptionColor(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c).toText();
     return {};
 }

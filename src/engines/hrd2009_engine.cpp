@@ -103,11 +103,15 @@ std::string MainHRD2009::HRD09Class() {
             const double value = g.absolute ? std::fabs(vb::Val(r[g.item].value)) : vb::Val(r[g.item].value);
             r[g.item].serial = text(fnc_.eGetData(value, g.table, c));
         });
-    // The two girdle readings and the culet with their description words, upper case.
-    const std::pair<Item, const char*> described[] = {
-        {GirdleBezel, "GIRDLE_DESCRIPTION"}, {GirdleBone, "GIRDLE_DESCRIPTION"}, {Culet, "CULET_DESCRIPTION"}};
+    // The two girdle readings and the culet with their description words, upper case. The
+    // culet's word is the laboratory's own, as its colour: the built-in culet words of a
+    // brilliant are GIA's scale.
+    const std::pair<Item, const char*> described[] = {{GirdleBezel, "GIRDLE_DESCRIPTION"},
+                                                      {GirdleBone, "GIRDLE_DESCRIPTION"}};
     for (const auto& d : described)
         vb::step([&] { r[d.first].word = vb::UCase(fnc_.eDescription(vb::Val(r[d.first].value), d.second, c)); });
+    vb::step(
+        [&] { r[Culet].word = vb::UCase(fnc_.eTableDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c)); });
 
     if (shared_.readsFailed()) {
         r.serial.clear();

@@ -10,11 +10,12 @@
 #include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
-#include "common/round_off.h"
 #include "common/shape_names.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_family_reading.h"
 #include "engines/gia/gia_state.h"
+#include "engines/lab_readings.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/lab_combination_dialog.h"
@@ -30,7 +31,6 @@
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
-#include "vb/number.h"
 #include "vb/step.h"
 
 #include <string>
@@ -42,62 +42,44 @@ namespace {
 
 using vb::step;
 
-// The engines, each fed the texts of StoneParams as they stand at its own call.
+// The engines, each fed its laboratory's reading of StoneParams as it stands at its own
+// call (the pair rows grade the same readings).
 class EngineRun {
 public:
     explicit EngineRun(Program& program) : program_(program), p_(program.input.StoneParams) {}
 
     void ags() {
-        step([&] { accept(lab::AGS, agsGrade(program_.engines.AGSEngine())); });
-        step([&] { accept(lab::AGSGold, agsGrade(program_.engines.AGSGoldEngine())); });
+        step([&] { accept(lab::AGS, gradeAgsReading(program_.engines.AGSEngine(), p_)); });
+        step([&] { accept(lab::AGSGold, gradeAgsReading(program_.engines.AGSGoldEngine(), p_)); });
     }
     void hearts() {
-        step([&] {
-            accept(lab::HRDHeartsArrows,
-                   program_.engines.HAEngine().FindGrade(T(), P(stone::PavilionAngle), P(stone::CrownAngle),
-                                                         P(stone::GirdleBezel), P(stone::GirdleNarrowMin),
-                                                         P(stone::Culet), P(stone::LowerHalf), P(stone::Star)));
-        });
+        step([&] { accept(lab::HRDHeartsArrows, gradeHeartsArrowsReading(program_.engines.HAEngine(), p_)); });
     }
     void hrd2009() {
-        step([&] {
-            accept(lab::HRD2009, program_.engines.HRD2009Engine().FindGrade(
-                                     T(), P(stone::PavilionAngle), P(stone::PavilionDepth), P(stone::CrownAngle),
-                                     P(stone::CrownHeight), P(stone::GirdleBezel), P(stone::GirdleBone),
-                                     P(stone::Culet), P(stone::LowerGirdleDepth), P(stone::Star), P(stone::TotalDepth),
-                                     P(stone::FishEye), P(stone::Kozibe)));
-        });
+        step([&] { accept(lab::HRD2009, gradeHrd2009Reading(program_.engines.HRD2009Engine(), p_)); });
     }
     void gia() {
-        step([&] { accept(lab::GIA, giaGrade(program_.gia.GIAEngine(program_))); });
+        step([&] {
+            accept(lab::GIA, gradeGiaFamilyReading(program_.gia.GIAEngine(program_), p_,
+                                                   program_.gia.result.manualGirdleThickness));
+        });
     }
+    // Combinations that could not be read whole leave IIDGR ungraded, as its pair rows.
     void iidgr() {
-        step([&] { accept(lab::IIDGR, giaGrade(program_.gia.IIDGREngine(program_))); });
+        MainIIDGR& engine = program_.gia.IIDGREngine(program_);
+        const auto& input = program_.input;
+        std::string grade;
+        const bool graded = step([&] {
+            grade = gradeIidgrReading(program_, engine, p_, program_.gia.result.manualGirdleThickness,
+                                      input.CombinationTable, input.CombinationFault);
+        });
+        if (!graded) engine.result.clearGrading();
+        accept(lab::IIDGR, graded ? grade : std::string());
     }
 
 private:
-    // The class name a grading of the shared engine returned becomes the laboratory's grade;
-    // a grading that failed leaves the grade as it was.
+    // The class name a grading of the shared engine returned becomes the laboratory's grade.
     void accept(int lab, std::string grade) const { shownResult(program_, lab).grade = std::move(grade); }
-    // The table rounded to a whole number, as its text.
-    std::string T() const { return vb::CStr(xPublicVar::RoundOff(vb::Variant(P(stone::Table)), 0)); }
-    const std::string& P(int n) const { return p_.at(static_cast<std::size_t>(n)); }
-
-    std::string agsGrade(AgsEngineCore& e) const {
-        return e.FindGrade(P(stone::Diameter), T(), P(stone::PavilionAngle), P(stone::CrownAngle),
-                           P(stone::GirdleBezelMin), P(stone::GirdleBezelMax), P(stone::GirdleNarrowMin),
-                           P(stone::GirdleNarrowMax), P(stone::GirdleBoneMin), P(stone::GirdleBoneMax),
-                           P(stone::CuletMm), P(stone::Spread), P(stone::LowerGirdleDepth), P(stone::Star));
-    }
-    // The FacetWare total height has no entry: it goes in empty.
-    std::string giaGrade(GiaFamilyEngine& e) const {
-        return e.FindGrade(T(), P(stone::PavilionAngle), P(stone::CrownAngle), P(stone::GirdleBezelMin),
-                           P(stone::GirdleBezelMax), P(stone::GirdleNarrowMin), P(stone::GirdleNarrowMax),
-                           P(stone::GirdleBoneMin), P(stone::GirdleBoneMax), P(stone::Culet), P(stone::Spread),
-                           P(stone::LowerHalf), P(stone::Star), P(stone::CrownHeightBoneDev),
-                           P(stone::PavilionPainting), P(stone::CrownPainting), P(stone::TotalDepth),
-                           P(stone::CrownHeightBoneDev), program_.gia.result.manualGirdleThickness, std::string());
-    }
 
     Program& program_;
     const ParamArray& p_;

@@ -143,7 +143,7 @@ void xLoadCombinatios(Program& program) {
     const std::string named = "The combination file " + original.string() + " ";
     if (!data.plain) {
         input.CombinationFault = named + data.fault;
-        tellCombinations(program, input.CombinationFault + ": the laboratory pairs of IIDGR are not graded.");
+        tellCombinations(program, input.CombinationFault + ": IIDGR is not graded.");
         return;
     }
     if (!data.fault.empty()) {
@@ -173,7 +173,7 @@ void xLoadCombinatios(Program& program) {
         input.CombinationFault = "The laboratory combinations of " + original.string() + " lack their record number " +
                                  std::to_string(read.firstMissing) + " of the " + std::to_string(read.records.size()) +
                                  " they count";
-        tellCombinations(program, input.CombinationFault + ": the laboratory pairs of IIDGR are not graded.");
+        tellCombinations(program, input.CombinationFault + ": IIDGR is not graded.");
     }
     auto& table = input.CombinationTable;
     table.assign(read.records.size(), CombinationRecord{});

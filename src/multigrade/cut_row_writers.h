@@ -35,12 +35,11 @@ void GradeCutHRD2009(Program& program, const double& RID);
 
 // The writers of either window. The GIA and AGS rows of the main window skip their
 // failing steps; every other writer ends at its first failure, which reaches the caller
-// with the row unsaved. The IIDGR row compares its grading with the laboratory
-// combinations given; with a fault of theirs given (they could not be read whole) a row
-// that would compare them is not written.
+// with the row unsaved. The IIDGR row's grade takes the laboratory combinations of the
+// program's list, as its tile's does; combinations that could not be read whole leave the
+// row unwritten.
 void writeGiaRow(const CutRowTarget& target, const double& RID);
-void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations,
-                   const std::string& combinationFault);
+void writeIidgrRow(const CutRowTarget& target, const double& RID);
 void writeAgsRow(const CutRowTarget& target, const double& RID);
 void writeAgsGoldRow(const CutRowTarget& target, const double& RID);
 void writeHeartsArrowsRow(const CutRowTarget& target, const double& RID);

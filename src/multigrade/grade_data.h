@@ -3,6 +3,7 @@
 // ways a writer turns its values into the texts an engine reads.
 #pragma once
 
+#include "input/stone_params.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
@@ -20,6 +21,10 @@ std::string plain(const vb::Variant& value);
 std::string guarded(const vb::Variant& value);
 // "" for Null, else the value's text.
 std::string joined(const vb::Variant& value);
+// The first row of the grade data as a stone: each column of a scan-export key in its entry
+// of the parameter array (the culet in millimetres and the spread too), every other entry
+// and a Null value "-", a value the stone lacks. A source without a row fails.
+ParamArray stone(const db::Recordset& gd);
 // The number the value's text begins with (0 for Null, empty or non-numeric), as the
 // shortest number text.
 std::string leadingNumber(const vb::Variant& value);

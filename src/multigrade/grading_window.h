@@ -49,8 +49,6 @@ public:
     virtual void OpticalSym() = 0;
     // The row writer of a cut key that has one.
     virtual void gradeCutRow(const std::string& key, const double& RID) = 0;
-    // Keeps the overall class of a rule-table cut laboratory of a round stone.
-    virtual void keepRuleTableCutClass(const std::string& className) = 0;
     // The report window's shape context (shape, result table and data tables); nothing
     // in the main window.
     virtual void loadShapeContext() = 0;

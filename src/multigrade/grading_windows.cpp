@@ -3,11 +3,15 @@
 
 #include "classifier/azimuth_summary.h"
 #include "classifier/main_window_rule_tables.h"
+#include "classifier/matrix_cut_row.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/shape_names.h"
 #include "forms/windows/report_form.h"
+#include "grading/actual_stone_graded.h"
+#include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -16,8 +20,22 @@
 #include "program.h"
 #include "reportdb/reports_connection.h"
 
+#include <optional>
+
 namespace facetrix {
 namespace {
+
+// The cut of IGI and the user laboratory on a round brilliant is their matrix grading, the
+// one their tiles show, of the stone the window's pairs grade (on the report window the
+// main window's stone as recorded); none for any other laboratory or shape, or while the
+// main window holds no stone.
+std::optional<std::string> matrixCut(GradingWindow& w, const std::string& type, const std::string& lab, int16_t rid) {
+    Program& program = w.program();
+    if (type != "Cut" || !isBrilliant(w.gradingShape()) || !program.input.StoneLoaded) return std::nullopt;
+    std::optional<ActualStoneGraded> recorded;
+    if (w.isReportWindow()) recorded.emplace(program);
+    return writeMatrixCutRow(program, w.reports(), w.classes(), w.resultTable(), lab, rid);
+}
 
 class MainGradingWindow final : public GradingWindow {
 public:
@@ -39,6 +57,7 @@ public:
         program_.app.reportPresentation->showReportsButtonCaption(caption);
     }
     std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        if (const auto graded = matrixCut(*this, type, lab, rid)) return *graded;
         return facetrix::GetCutClass(program_, type, lab, rid);
     }
     std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
@@ -59,7 +78,6 @@ public:
         else if (key == labkeys::HRD_2009)
             GradeCutHRD2009(program_, RID);
     }
-    void keepRuleTableCutClass(const std::string& className) override { program_.classifier.userLab.grade = className; }
     void loadShapeContext() override {}
 
 private:
@@ -84,6 +102,7 @@ public:
     std::string symLabText() override { return form_.cboSymLab.Text(); }
     void setReportsButtonCaption(const std::string& caption) override { form_.loadReportsButton.setCaption(caption); }
     std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        if (const auto graded = matrixCut(*this, type, lab, rid)) return *graded;
         return form_.GetCutClass(type, lab, rid);
     }
     std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
@@ -104,7 +123,6 @@ public:
         else if (key == labkeys::HRD_2009)
             form_.GradeCutHRD2009(RID);
     }
-    void keepRuleTableCutClass(const std::string&) override {}
     void loadShapeContext() override { form_.loadShapeContext(); }
 
 private:

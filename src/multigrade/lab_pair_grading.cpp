@@ -75,7 +75,7 @@ void gradeLabPair(GradingWindow& w, bool multiGradeFollows) {
     } else {
         vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
         addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
-        vb::step([&] { w.keepRuleTableCutClass(w.GetCutClass("Cut", cutLab, m.CurrentGradeRid)); });
+        vb::step([&] { w.GetCutClass("Cut", cutLab, m.CurrentGradeRid); });
     }
 
     if (!leftToMultiGrade) {

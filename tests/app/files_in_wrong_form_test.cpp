@@ -213,13 +213,11 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
          "held before this stone."},
         // The combination file is checked against the digest its header holds. The road
         // has the plain copy of its first run: where the header is left it takes the copy,
-        // whose digest is the header's; else the pairs the combinations decide are not graded.
-        {"home/Combinations.enc", Form::Missing, 5, " was not found: the laboratory pairs of IIDGR are not graded."},
-        {"home/Combinations.enc", Form::Empty, 5,
-         " cannot be read: it is empty: the laboratory pairs of IIDGR are not graded."},
+        // whose digest is the header's; else IIDGR, whose grade they decide, is not graded.
+        {"home/Combinations.enc", Form::Missing, 5, " was not found: IIDGR is not graded."},
+        {"home/Combinations.enc", Form::Empty, 5, " cannot be read: it is empty: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Random, 5,
-         " cannot be read: its first four bytes are not those of an enciphered file: the laboratory pairs of IIDGR "
-         "are not graded."},
+         " cannot be read: its first four bytes are not those of an enciphered file: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Truncated, 0,
          " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
          "run took the combinations from its copy "},

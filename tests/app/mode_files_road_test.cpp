@@ -95,11 +95,14 @@ TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
         facetrix::testing::fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "poor_stone.txt");
     const Case cases[] = {
         {"no scan export, no mode file", "", {}, 1, {}},
+        // Without a stone the user laboratory's row is graded by the rule tables, without the
+        // LGM and the computed rows its matrix gives a stone's row.
         {"a semi-polished stone's recut plan alone",
          "",
          {{"POLISH_RECUT.txt", "[NumericalParameters]\r\nTABLE_PC=55\r\n"}},
          1,
-         with(kLabTables, {"RecutRound1", "Roundcutsym", "Roundcutsym_1", "Roundcutsym_2", "Roundcutsym_5"})},
+         with(kLabTables,
+              {"RecutRound1", "Roundcutsym", "Roundcutsym_1", "Roundcutsym_2", "Roundcutsym_4", "Roundcutsym_5"})},
         {"the mark of a rough stone alone", "", {{"RoughValues.txt", "x"}}, 1, with(kLabTables, {"UserData"})},
         {"a rough stone's recut plan alone",
          "",

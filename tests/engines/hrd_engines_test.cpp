@@ -176,7 +176,8 @@ TEST(Hrd2009Engine, ClassIsTheWorstOfItsFourteenSubGrades) {
                                            r[Kozibe].colour};
     EXPECT_EQ(colours.size(), 4u);
     EXPECT_EQ(r[GirdleBezel].word, "MEDIUM");
-    EXPECT_EQ(r[Culet].word, "NON");
+    // The laboratory's own word for the well-cut stone's culet, not GIA's scale ("NON").
+    EXPECT_EQ(r[Culet].word, "POINTED");
     EXPECT_TRUE(vb::IsNumeric(r[Culet].wordColour)) << r[Culet].wordColour;
 }
 

@@ -140,7 +140,8 @@ TEST(GradeExport, TheInstalledPairsOfARoundStone) {
     EXPECT_NE(text.find("IGI_CUT_Over="), std::string::npos);
 }
 
-// The GIA block grades the GradeData row it is written for, whatever stone is loaded.
+// While the main window holds no stone, the GIA block grades the GradeData row it is written
+// for, whatever the parameter array holds.
 TEST(FixedLabBlocks, TheGiaBlockGradesItsOwnRowNotTheLoadedStone) {
     const std::filesystem::path built = FACETRIX_BUILT_HOME;
     struct Case {

@@ -258,8 +258,7 @@ TEST(xLoadCombinatios, AFileThatCannotBeReadWholeIsNamedWithWhatTheRunDid) {
             } else {
                 EXPECT_TRUE(input.CombinationTable.empty());
                 EXPECT_EQ(input.CombinationFault, named);
-                EXPECT_EQ(c.t.dialogs.prompts(),
-                          std::vector<std::string>{named + ": the laboratory pairs of IIDGR are not graded."});
+                EXPECT_EQ(c.t.dialogs.prompts(), std::vector<std::string>{named + ": IIDGR is not graded."});
             }
             // A damaged file never replaces the copy.
             EXPECT_EQ(std::filesystem::exists(c.copy()), withCopy);

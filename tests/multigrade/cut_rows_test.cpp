@@ -22,6 +22,7 @@
 #include "vb/number.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace facetrix::testing {
@@ -54,20 +55,28 @@ const GradeDataWriter kAgsGold{"AGS GOLD", GradeCutAGSGold, &ReportForm::GradeCu
 const GradeDataWriter kHa{"HRD HA", GradeCutHRDHA, &ReportForm::GradeCutHRDHA};
 const GradeDataWriter kHrd2009{"HRD-2009", GradeCutHRD2009, &ReportForm::GradeCutHRD2009};
 
-TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
-    // What a new engine of the laboratory gives for the stone's grade data; the HRD 2009
-    // engine grades the fish-eye angle (0.5) as fish-eye and the kozibe angle (1.5) as kozibe.
+// The rows of either window grade the stone as its tile reads it, whatever the grade data
+// hold: the whole table, the culet in millimetres and the spread as the stone holds them,
+// Hearts & Arrows' narrow girdle at its minimum, HRD 2009's lower halves from the
+// lower-girdle facet depth, the fish-eye angle as fish-eye and the kozibe angle as kozibe.
+TEST_F(CutRowTest, RowsOfBothWindowsHoldTheLaboratorysGradingOfTheStone) {
+    auto& p = program.input.StoneParams;
+    p[stone::CuletMm] = "0.01";
+    p[stone::FishEye] = "0.5";
+    p[stone::Kozibe] = "1.5";
+    // Grade data of another stone, which no row reads.
+    makeGradeData("GradeData", {{"TABLE_PC", "70"}, {"CULET_MM", "0.5"}, {"GIRDLE_NARROW", "9"}});
     MainAGS ags(dbs());
-    const std::string agsGrade = ags.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24",
-                                               "3.48", "0.013", "-1.59", "77.6", "50.1");
+    const std::string agsGrade = ags.FindGrade("6.450", "56", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                               "3.48", "0.01", "-1.59", "77.60", "50.10");
     MainAGSGOLD gold(dbs());
-    const std::string goldGrade = gold.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24",
-                                                 "3.48", "0.013", "-1.59", "77.6", "50.1");
+    const std::string goldGrade = gold.FindGrade("6.450", "56", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75",
+                                                 "3.24", "3.48", "0.01", "-1.59", "77.60", "50.10");
     MainHA ha(dbs());
-    const std::string haGrade = ha.FindGrade("56.3", "40.8", "34.5", "3.4", "1.45", "0.2", "78", "50.1");
+    const std::string haGrade = ha.FindGrade("56", "40.80", "34.50", "3.40", "1.15", "0.20", "78.00", "50.10");
     MainHRD2009 hrd(dbs());
-    const std::string hrdGrade = hrd.FindGrade("56.3", "40.8", "43.07", "34.5", "15.02", "3.4", "3.36", "0.2", "78",
-                                               "50.1", "61.49", "0.5", "1.5");
+    const std::string hrdGrade = hrd.FindGrade("56", "40.80", "43.07", "34.50", "15.02", "3.40", "3.36", "0.20",
+                                               "77.60", "50.10", "61.49", "0.5", "1.5");
     struct Case {
         GradeDataWriter writer;
         std::string grade, tableClass;
@@ -114,69 +123,63 @@ TEST_F(CutRowTest, ColumnsALaboratoryDoesNotGradeHoldEmptyTexts) {
     EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 105), cell("CUT_LENGTH_GIRDLE_FACET", 104));
 }
 
-TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndWindow) {
+// A recut plan is read as a stone, alike on both windows: a value it lacks (Null, or no
+// column) is a value the stone lacks, graded as 0; a plan without a table is not graded (the
+// main window's AGS row saves its row ungraded, the other writers end without a row).
+TEST_F(CutRowTest, ARecutPlanIsReadAsAStoneOnBothWindows) {
     struct Case {
         const char* name;
         GradeDataWriter writer;
-        bool report;
         std::vector<std::pair<std::string, std::string>> values;
         std::vector<std::string> drop;
-        bool rowAdded, graded;
+        bool rowAdded, graded;  // by the main window; the report window alike, but AGS
     };
     const Case cases[] = {
-        {"AGS grades a Null diameter as 0", kAgs, false, {{"DIAMETER_MM", "NULL"}}, {}, true, true},
-        {"AGS Gold grades a Null diameter as empty", kAgsGold, false, {{"DIAMETER_MM", "NULL"}}, {}, true, true},
-        {"AGS reads positions 9 and 10 whatever their names", kAgs, false, {}, {"DEPTH_GIRDLE_FACET"}, true, true},
-        {"AGS Gold reads the lower half by name", kAgsGold, false, {}, {"DEPTH_GIRDLE_FACET"}, false, false},
-        {"AGS of the main window saves an ungraded row", kAgs, false, {}, {"DIAMETER_MM"}, true, false},
-        {"AGS of the report window ends at the missing column", kAgs, true, {}, {"DIAMETER_MM"}, false, false},
-        {"Hearts & Arrows guards the pavilion in the main window",
-         kHa,
-         false,
-         {{"PAVILION_ANGLE_DEG", "NULL"}},
-         {},
-         true,
-         true},
-        {"Hearts & Arrows fails on it in the report window",
-         kHa,
-         true,
-         {{"PAVILION_ANGLE_DEG", "NULL"}},
-         {},
-         false,
-         false},
-        {"Hearts & Arrows fails on a Null table", kHa, false, {{"TABLE_PC", "NULL"}}, {}, false, false},
-        {"HRD 2009 fails on a Null table", kHrd2009, true, {{"TABLE_PC", "NULL"}}, {}, false, false},
-        {"HRD 2009 guards both angles",
+        {"AGS grades a Null diameter", kAgs, {{"DIAMETER_MM", "NULL"}}, {}, true, true},
+        {"AGS Gold grades a plan without its lower halves", kAgsGold, {}, {"DEPTH_GIRDLE_FACET"}, true, true},
+        {"Hearts & Arrows grades a Null pavilion", kHa, {{"PAVILION_ANGLE_DEG", "NULL"}}, {}, true, true},
+        {"HRD 2009 grades Null fish-eye and kozibe angles",
          kHrd2009,
-         true,
          {{"KOZIBE_DEG", "NULL"}, {"FISH_EYE_DEG", "NULL"}},
          {},
          true,
          true},
+        {"AGS saves its row ungraded without a table", kAgs, {{"TABLE_PC", "NULL"}}, {}, true, false},
+        {"Hearts & Arrows adds no row without a table", kHa, {{"TABLE_PC", "NULL"}}, {}, false, false},
+        {"HRD 2009 adds no row without a table", kHrd2009, {}, {"TABLE_PC"}, false, false},
     };
+    program.multigrade.RecutMode = true;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        reports.execute("DELETE FROM RoundCutSym");
-        makeGradeData("GradeData", c.values, c.drop);
-        bool failed = false;
-        try {
-            if (c.report)
-                (reportWindow().*c.writer.report)(101);
-            else
-                c.writer.main(program, 101);
-        } catch (const vb::Failure&) {
-            failed = true;
-        }
-        EXPECT_EQ(failed, !c.rowAdded);
-        EXPECT_EQ(rids().size(), c.rowAdded ? 1u : 0u);
-        if (c.rowAdded) {
-            EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
-            EXPECT_EQ(cell("CUT_OVER") != "(null)", c.graded);
+        for (const bool report : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (report ? " (report window)" : " (main window)"));
+            reports.execute("DELETE FROM RoundCutSym");
+            makeGradeData("RecutGradeData", c.values, c.drop);
+            ReportForm& form = reportWindow();
+            form.RecutMode = true;
+            bool failed = false;
+            try {
+                if (report)
+                    (form.*c.writer.report)(101);
+                else
+                    c.writer.main(program, 101);
+            } catch (const vb::Failure&) {
+                failed = true;
+            }
+            // The report window's AGS row ends at its first failure.
+            const bool rowAdded = c.rowAdded && (c.graded || !report);
+            EXPECT_EQ(failed, !rowAdded);
+            EXPECT_EQ(rids().size(), rowAdded ? 1u : 0u);
+            if (rowAdded) {
+                EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
+                EXPECT_EQ(cell("CUT_OVER") != "(null)", c.graded);
+            }
         }
     }
 }
 
+// While the main window holds no stone, the rows grade the grade data: none, nothing.
 TEST_F(CutRowTest, AGradeDataQueryWithoutRowsGradesNothing) {
+    program.input.StoneLoaded = false;
     reports.execute("DELETE FROM GradeData");
     GradeCutAGS(program, 101);
     EXPECT_EQ(cell("CUT_OVER"), "(null)");
@@ -187,6 +190,7 @@ TEST_F(CutRowTest, AGradeDataQueryWithoutRowsGradesNothing) {
 
 TEST_F(CutRowTest, RecutModeReadsTheRecutGradeData) {
     reports.execute("DELETE FROM GradeData");
+    program.input.StoneLoaded = false;
     program.multigrade.RecutMode = true;
     GradeCutAGSGold(program, 101);
     EXPECT_NE(cell("CUT_OVER"), "");
@@ -245,8 +249,23 @@ TEST_F(CutRowTest, GiaRowWithoutATableValueIsSavedUngraded) {
     EXPECT_EQ(cell("CUT_TABLE_PC"), "");
 }
 
-TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
+// The report window's GIA row grades the main window's stone as the main window's row does;
+// while the main window holds no stone, the window's grade data, under the RID argument.
+TEST_F(CutRowTest, ReportWindowGiaRowGradesTheStoneOrItsGradeDataUnderItsArgument) {
     program.multigrade.CurrentGradeRid = 105;
+    GradeCutGIA(program, 101);
+    const auto mainRow = [&] {
+        std::map<std::string, std::string> row;
+        for (const auto& [column, value] : giaFamilyRowColumns(MainGIA(program).result))
+            row[column] = cell(column, 105);
+        return row;
+    }();
+    reportWindow().GradeCutGIA(101);
+    EXPECT_EQ(cell("CUT_OVER", 101), cell("CUT_OVER", 105));
+    for (const auto& [column, value] : mainRow) EXPECT_EQ(cell(column, 101), value) << column;
+
+    program.input.StoneLoaded = false;
+    reports.execute("DELETE FROM RoundCutSym");
     reportWindow().GradeCutGIA(101);
     MainGIA fresh(program);
     const std::string grade =
@@ -340,10 +359,14 @@ TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdl
         EXPECT_EQ(cell("CUT_OVER", rid) == other.second, c.matches);
         ++rid;
     }
-    // A recut grading compares no combination.
+    // The report window's row and a recut grading of the values on the screen compare the
+    // same list.
+    program.multigrade.CurrentGradeRid = static_cast<int16_t>(rid);
+    reportWindow().GradeCutIIDGR(rid);
+    EXPECT_EQ(cell("CUT_OVER", rid), other.second);
     program.multigrade.RecutMode = true;
-    GradeCutIIDGR(program, rid);
-    EXPECT_NE(cell("CUT_OVER", rid), other.second);
+    GradeCutIIDGR(program, ++rid);
+    EXPECT_EQ(cell("CUT_OVER", rid), other.second);
 }
 
 TEST_F(IidgrRowTest, ARecordWhoseStarIsNoNumberEndsTheWriter) {
@@ -357,28 +380,25 @@ TEST_F(IidgrRowTest, ARecordWhoseStarIsNoNumberEndsTheWriter) {
     EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
 }
 
-// Combinations that could not be read whole decide nothing: the main window's row, which
-// would compare them, is not written and the failure names them; a recut grading, which
-// compares none, and the report window's row, which has its own empty list, are written.
+// Combinations that could not be read whole decide nothing: no IIDGR row is written, on
+// either window, in recut mode neither, and the failure names them.
 TEST_F(IidgrRowTest, CombinationsThatCouldNotBeReadLeaveTheRowTheyDecideUnwritten) {
     program.input.FacetWareValuesSet = true;
     program.input.CombinationTable = {matchingRecord(1)};
     program.input.CombinationFault = "The combination file /x/Combinations.enc cannot be read: it is empty";
-    try {
-        GradeCutIIDGR(program, 101);
-        ADD_FAILURE() << "the row was written";
-    } catch (const vb::Failure& failure) {
-        EXPECT_EQ(std::string(failure.what()), program.input.CombinationFault);
-    }
-    EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
-
+    const auto unwritten = [&](const std::function<void()>& write) {
+        try {
+            write();
+            ADD_FAILURE() << "the row was written";
+        } catch (const vb::Failure& failure) {
+            EXPECT_EQ(std::string(failure.what()), program.input.CombinationFault);
+        }
+    };
+    unwritten([&] { GradeCutIIDGR(program, 101); });
+    unwritten([&] { reportWindow().GradeCutIIDGR(101); });
     program.multigrade.RecutMode = true;
-    GradeCutIIDGR(program, 102);
-    EXPECT_NE(cell("CUT_OVER", 102), "(no row)");
-    program.multigrade.RecutMode = false;
-    program.multigrade.CurrentGradeRid = 103;
-    reportWindow().GradeCutIIDGR(103);
-    EXPECT_NE(cell("CUT_OVER", 103), "(no row)");
+    unwritten([&] { GradeCutIIDGR(program, 101); });
+    EXPECT_TRUE(rids().empty());
 }
 
 TEST_F(IidgrRowTest, AResultTableWithoutTheLastColumnTakesNoRow) {

@@ -47,16 +47,14 @@ TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
         EXPECT_EQ(program.forms.get<frmgrading>(program).showReportAgainButton.Caption(), "Load Reports");
         EXPECT_EQ(program.multigrade.CurrentGradeRid, 101);
         EXPECT_EQ(program.multigrade.CurrentCutLab, c.cut);
+        // A pair's row leaves the user laboratory's grade as its own grading left it.
+        EXPECT_EQ(shownResult(program, lab::UserLab).grade, "unchanged");
         if (c.writerRow) {
             EXPECT_NE(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
-            EXPECT_EQ(shownResult(program, lab::UserLab).grade, "unchanged");
         } else {
-            // The user-laboratory class takes the overall class the rule tables name ("" for none).
             EXPECT_EQ(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
-            const std::string over = cell("CUT_OVER");
-            EXPECT_EQ(shownResult(program, lab::UserLab).grade, over == "-" ? "" : over);
             if (std::string(c.cut) == "IGI") {
-                EXPECT_NE(over, "-");
+                EXPECT_NE(cell("CUT_OVER"), "-");
             }
         }
     }

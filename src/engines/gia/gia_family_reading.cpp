@@ -1,0 +1,77 @@
+// The GIA-family laboratories' reading of a stone and IIDGR's laboratory combinations.
+
+#include "engines/gia/gia_family_reading.h"
+
+#include "common/laboratory.h"
+#include "common/round_off.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/lab_readings.h"
+#include "engines/main_fnc.h"
+#include "program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace facetrix {
+
+namespace {
+const std::string& at(const ParamArray& stone, int index) { return stone.at(static_cast<std::size_t>(index)); }
+
+std::string slot(const CombinationRecord& record, std::size_t i) { return record.fields[i].value_or(std::string()); }
+
+// A record's number: a plain decimal at once, any other text as the strict conversion
+// reads it (which fails on a text that is no number). The walk reads every record at
+// every grading.
+double number(const CombinationRecord& record, std::size_t i) {
+    const std::string text = slot(record, i);
+    double value = 0;
+    if (!text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) return value;
+    }
+    return vb::CDbl(text);
+}
+}  // namespace
+
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
+    using namespace stone;
+    return engine.FindGrade(wholeTable(s), at(s, PavilionAngle), at(s, CrownAngle), at(s, GirdleBezelMin),
+                            at(s, GirdleBezelMax), at(s, GirdleNarrowMin), at(s, GirdleNarrowMax), at(s, GirdleBoneMin),
+                            at(s, GirdleBoneMax), at(s, Culet), at(s, Spread), at(s, LowerHalf), at(s, Star),
+                            at(s, CrownHeightBoneDev), at(s, PavilionPainting), at(s, CrownPainting), at(s, TotalDepth),
+                            at(s, CrownHeightBoneDev), girdleThickness, std::string());
+}
+
+std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade,
+                               const ParamArray& stone, const std::vector<CombinationRecord>& combinations) {
+    if (engineGrade.empty() || combinations.empty()) return engineGrade;
+    const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(at(stone, stone::GirdleBezel)) * 2), 0) / 2;
+    std::string grade = engineGrade;
+    MainFNC fnc(program.engines.databases());
+    for (const CombinationRecord& record : combinations) {
+        const bool table = engine.Table == slot(record, 0);
+        const bool pavilion = engine.Pavilion == slot(record, 1);
+        const bool crown = engine.Crown == slot(record, 2);
+        const bool star = number(record, 3) == engine.StarFacetValue;
+        const bool lower = number(record, 4) == engine.LowerFacetValue;
+        const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(number(record, 7)), 1) == girdle;
+        if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
+        const std::string name =
+            fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(lab::IIDGR));
+        if (name != engine.result[gradeItem::Proportions].name) grade = name;
+    }
+    return grade;
+}
+
+std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
+                              const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
+                              const std::string& combinationFault) {
+    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
+    const std::string grade = gradeGiaFamilyReading(engine, stone, girdleThickness);
+    return combinedIidgrGrade(program, engine, grade, stone, combinations);
+}
+
+}  // namespace facetrix
