@@ -21,9 +21,6 @@ namespace facetrix {
 
 using vb::step;
 
-namespace {
-
-// The first GIA grading of the stone, from the GIA tab, unless the grade panel shows GIA.
 void rememberStartGiaGrade(Program& program) {
     auto& app = program.app;
     if (program.grading.panel[panelRow::Overall] == "GIA") return;
@@ -33,8 +30,6 @@ void rememberStartGiaGrade(Program& program) {
     app.StartGiaClass = vb::Trim(text);
     app.StartGiaSerial = program.gia.GiaCutSerial;
 }
-
-}  // namespace
 
 void gradeLoadedStone(Program& program) {
     step([&] { TbPic_Click(program, program.grading.CutLabIndex); });

@@ -15,4 +15,8 @@ void gradeLoadedStone(Program& program);
 // GIA-relevant boxes.
 void keepLoadedStone(Program& program);
 
+// Remembers the GIA grade of the stone's first grading, from the GIA tab (unless the grade
+// panel shows GIA): the GIA tab shows it again and the symmetry recut's buttons follow it.
+void rememberStartGiaGrade(Program& program);
+
 }  // namespace facetrix

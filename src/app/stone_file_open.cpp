@@ -3,6 +3,7 @@
 #include "app/stone_file_open.h"
 
 #include "app/commands_on_stone_shown.h"
+#include "app/loaded_stone_grading.h"
 #include "app/new_stone.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
@@ -24,6 +25,7 @@
 #include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "input/scan_export_reader.h"
 #include "input/shown_stone_identity.h"
 #include "input/stone_files.h"
 #include "input/stone_size.h"
@@ -39,6 +41,7 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -53,74 +56,174 @@ namespace {
 // A number value where a text that does not read as a number counts as 0.
 double numberOr0(const std::string& text) { return vb::IsNumeric(text) ? vb::CDbl(text) : 0; }
 
-bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb::CDbl(text) != 0; }
+// The opening's defaults of the values a stone file leaves out ("-"); the entries filled.
+std::vector<int> completeStoneValues(ParamArray& P);
 
-// The opening's defaults and derived values of a stone read from a file (see
-// completeOpenedStone).
-void completeStoneValues(ParamArray& P);
-
-// The entries whose 0 the opening's defaults take as no value and fill.
-bool filledWhenZero(int entry) {
-    return entry == stone::LowerGirdleDepth || entry == stone::LowerHalf ||
-           (entry >= stone::GirdleBezelMin && entry <= stone::GirdleNarrowMax && entry % 2 == 0);
+// The key that names entry i's value for the grader.
+std::string keyOf(int i, const ParamArray& P) {
+    const auto box = boxRange(i, P);
+    return box ? box->key : "value " + std::to_string(i + 1);
 }
 
-// Why a stone file read whole holds no stone the main window takes: a stone of another
-// cutting type than a round brilliant; a value outside the range a typed one keeps (a value
-// not given, "-" or a 0 the defaults fill, is none); a value the defaults work out outside
-// its range; a measure's extremes out of order; a stone as edited wider than its stone as
-// loaded. The values are checked as the file holds them, before the defaults replace any
-// (a table of 99 would be graded as 60).
-std::optional<std::string> impossibleStone(const StoneFileBlocks& blocks) {
-    const auto check = [](const ParamArray& read, const char* name, bool completed) -> std::optional<std::string> {
-        const std::string its = std::string("its stone ") + name;
-        const std::string& type = read.at(stone::CuttingType);
-        if (!isBrilliant(type))
-            return its + " is of cutting type " + type + ": the main window grades polished round brilliants only";
-        ParamArray given = read;
-        for (int i = 0; i <= kLastStoneParam; ++i) {
-            std::string& value = given[static_cast<std::size_t>(i)];
-            if (filledWhenZero(i) && isPlainNumber(value) && vb::Val(value) == 0) value.assign(1, '-');
-        }
-        if (auto why = impossibleEdit(noValues(), given)) return its + " holds " + *why;
-        if (!completed) return std::nullopt;
-        ParamArray whole = read;
-        completeStoneValues(whole);
-        if (auto why = impossibleEdit(given, whole)) return its + ", with the values it lacks filled in, holds " + *why;
-        return std::nullopt;
-    };
-    if (auto why = check(blocks.actual, "as loaded", false)) return why;
-    if (auto why = check(blocks.stone, "as edited", true)) return why;
-    if (auto why = widerThan(blocks.stone, blocks.actual.at(stone::Diameter), blocks.actual.at(stone::DiameterMax)))
-        return "its stone as edited is wider than its stone as loaded: " + *why;
+// Whether the number a file gives for an entry stands once the opening derived the stone:
+// the same number, to the digits the derivation writes it with.
+bool stands(const std::string& given, const std::string& derived) {
+    if (!isPlainNumber(given) || !isPlainNumber(derived)) return sameStoneValue(given, derived);
+    const auto point = derived.find('.');
+    const int digits = point == std::string::npos ? 0 : static_cast<int>(derived.size() - point - 1);
+    return std::fabs(vb::Val(given) - vb::Val(derived)) <= 0.5 * std::pow(10.0, -digits) + 1e-9;
+}
+
+// The stone a stone file gives: its edit with the values it leaves out ("-") filled in,
+// and those values in the grader's words ("STAR_RATIO_PC=50").
+struct StoneOfFile {
+    ParamArray edit;
+    std::vector<std::string> filled;
+};
+
+// The stone as loaded of a stone file is a scan's as its load kept it: a round brilliant,
+// a number in every value a scan gives, each in its range and the extremes in order. Why
+// not, or nothing.
+std::optional<std::string> impossibleAsLoaded(const ParamArray& loaded) {
+    const std::string& type = loaded.at(stone::CuttingType);
+    if (!isBrilliant(type))
+        return "its stone as loaded is of cutting type " + type +
+               ": the main window grades polished round brilliants only";
+    for (const StoneParamKey& key : stoneParamKeys())
+        if (!stone::holdsWord(key.index) && loaded.at(static_cast<std::size_t>(key.index)) == "-")
+            return "its stone as loaded leaves " + keyOf(key.index, loaded) +
+                   " out (\"-\"), which the scan of every stone gives";
+    if (auto why = impossibleEdit(noValues(), loaded)) return "its stone as loaded holds " + *why;
     return std::nullopt;
 }
 
-// Why the file read is no stone saved whole: a scan export, a file that does not hold
-// both blocks whole, or one whose stone no polished round diamond is; nothing for a stone
-// file.
-std::optional<std::string> notAStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
-    if (isScanExport(path)) return "it is a scan export: open it with \"Open Vuvide Polish Data\"";
-    if (auto why = notWholeStone(blocks)) return why;
-    return impossibleStone(blocks);
+// The stone a stone file read whole gives, or why it holds none the main window takes. The
+// edit is taken as the same edit typed on the stone as loaded: each value it changes is
+// one its box takes typed (the range of a typed value, a 0 where a 0 is a value); a value
+// it leaves out ("-") is filled by the opening's defaults, or follows from the others
+// (a millimetre value, say), and is named; a value that follows from the others is the
+// one they give; the extremes stay in order and the stone no wider than its stone as
+// loaded. Nothing is replaced without a word: a table above 90 stays, a 0 is no value
+// left out, and a value nothing fills is refused.
+std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const StoneFileBlocks& blocks) {
+    const ParamArray& loaded = blocks.actual;
+    if (auto why = impossibleAsLoaded(loaded)) return *why;
+    StoneOfFile opened{blocks.stone, {}};
+    ParamArray& P = opened.edit;
+    const std::string its = "its stone as edited";
+    const std::string& type = P.at(stone::CuttingType);
+    if (!isBrilliant(type))
+        return its + " is of cutting type " + type + ": the main window grades polished round brilliants only";
+    // The opening's own figures: the recut weight it estimates, the spread it sets with it,
+    // and the culet as scanned, which its derivation keeps.
+    const auto ownFigure = [](int i) {
+        return i == stone::EstimatedWeight || i == stone::Spread || i == stone::CuletCopy || i == stone::CuletMmCopy;
+    };
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (stone::holdsWord(i) || ownFigure(i) || P.at(at) == "-" || sameStoneValue(P.at(at), loaded.at(at))) continue;
+        if (auto why = impossibleBoxValue(i, P.at(at), P)) return its + " holds " + *why;
+    }
+    const ParamArray given = P;
+    const std::vector<int> defaulted = completeStoneValues(P);
+    if (auto why = widerThan(P, loaded.at(stone::Diameter), loaded.at(stone::DiameterMax)))
+        return its + " is wider than its stone as loaded: " + *why;
+    const ManualEntryTrial derived = openedStoneOutcome(program, P, loaded);
+    if (!derived.refusal.empty()) return its + " is refused: " + derived.refusal;
+    const ParamArray& D = derived.values;
+    const auto checked = [&](int i) { return !ownFigure(i) && boxRange(i, D); };
+    const auto filled = [&](int i) {
+        return given.at(static_cast<std::size_t>(i)) == "-" ||
+               std::find(defaulted.begin(), defaulted.end(), i) != defaulted.end();
+    };
+    // A value left out, or the pavilion depth of the default angle: a number in its box's
+    // range, as a value a typed one works out is, and named.
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        if (!checked(i) || !filled(i)) continue;
+        const std::string& value = D.at(static_cast<std::size_t>(i));
+        const auto box = boxRange(i, D);
+        const bool inRange = isPlainNumber(value) && box->holds(vb::Val(value));
+        if (!inRange)
+            return its + " leaves " + box->key + " out (\"-\"), and nothing fills it with a value" +
+                   (isPlainNumber(value) ? ": " + outsideRange(box->key, value, box->range, box->on) : std::string());
+        opened.filled.push_back(box->key + "=" + value);
+    }
+    if (auto why = impossibleEdit(loaded, P)) return its + " holds " + *why;
+    // A value that follows from others the file left out is worked out again with them; one
+    // that disagrees with the values the file gives is no stone's.
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!checked(i) || filled(i) || stands(P.at(at), D.at(at))) continue;
+        if (defaulted.empty())
+            return its + " holds " + keyOf(i, D) + "=" + P.at(at) +
+                   ", which follows from its other values: they give " + D.at(at);
+        opened.filled.push_back(keyOf(i, D) + "=" + D.at(at));
+    }
+    if (auto why = impossibleEdit(loaded, D)) return its + " holds " + *why;
+    return opened;
 }
 
-// A stone opened from a stone file has no symmetry measurements: the GIA symmetry tables
-// and grade show "-", the database symmetry laboratory's class too, and the pavilion-depth
-// spread is missing; its LGM (crown and pavilion angle together) is its own.
-void forgetScanSymmetry(Program& program) {
+// Why the file read is no stone saved whole: a scan export, or a file that does not hold
+// both blocks whole; nothing for a stone file.
+std::optional<std::string> notAStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
+    if (isScanExport(path)) return "it is a scan export: open it with \"Open Vuvide Polish Data\"";
+    return notWholeStone(blocks);
+}
+
+// The LGM (crown and pavilion angle together) of the stone shown, its own.
+void takeOwnLgm(Program& program) {
     auto& input = program.input;
+    vb::step([&] {
+        input.LgmValue =
+            vb::CStr(vb::Val(input.StoneParams[stone::CrownAngle]) + vb::Val(input.StoneParams[stone::PavilionAngle]));
+    });
+}
+
+// A stone opened from a stone file has no symmetry measurements: no grading takes the
+// symmetry grade or the pavilion-depth spread of the stone before.
+void forgetScanSymmetry(Program& program) {
     program.symmetry.SymGrade = vb::Variant();
+    program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)].clear();
+}
+
+// Its GIA symmetry tables and grade show "-" (the window's rule sets the symmetry recut's
+// buttons from the stone's own first GIA grade), the database symmetry laboratory's class too.
+void showNoScanSymmetry(Program& program) {
     vb::step([&] { refreshGiaSymmetry(program); });
     vb::step([&] {
         const std::string lab = mainwin::symmetryLabText(program);
         if (lab != "GIA") mainwin::setSymmetryClassText(program, GetSymClass(program, lab));
     });
-    program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)].clear();
-    vb::step([&] {
-        input.LgmValue =
-            vb::CStr(vb::Val(input.StoneParams[stone::CrownAngle]) + vb::Val(input.StoneParams[stone::PavilionAngle]));
-    });
+    takeOwnLgm(program);
+}
+
+// The file's stone as loaded graded as the load of its scan grades it, before its edit is
+// shown: the grade shown as loaded and the first GIA grade, which the symmetry recut's
+// buttons follow, are its own (the stone before's, or the edit's, were taken); the stone
+// shown is the edit again.
+void gradeStoneAsLoaded(Program& program) {
+    auto& input = program.input;
+    const ParamArray edit = input.StoneParams;
+    input.StoneParams = input.ActualParams;
+    input.StoneParams[stone::SpinStep] = edit[stone::SpinStep];
+    takeOwnLgm(program);
+    bool full = false;
+    vb::step([&] { UpdateData(program, full); });
+    vb::step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
+    vb::step([&] { rememberStartGiaGrade(program); });
+    vb::step([&] { mainwin::keepGradesAsLoaded(program); });
+    input.StoneParams = edit;
+}
+
+// Whether the stone shown is an edit of its stone as loaded: a value of the stone differs
+// (the step size is the spinner's, and each set estimates its own recut weight).
+bool editOfStoneAsLoaded(const InputState& input) {
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (i != stone::EstimatedWeight && !sameStoneValue(input.StoneParams.at(at), input.ActualParams.at(at)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -128,49 +231,59 @@ void forgetScanSymmetry(Program& program) {
 // The GIA engine's class serial as its last grading left it ("" before any).
 std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(program).result.serial; }
 
-void completeOpenedStone(Program& program) { completeStoneValues(program.input.StoneParams); }
-
 namespace {
 
-void completeStoneValues(ParamArray& P) {
+std::vector<int> completeStoneValues(ParamArray& P) {
     using vb::step;
-    if (P[stone::Star] == "-") P[stone::Star] = "50";
-    if (!isNonZeroNumber(P[stone::LowerGirdleDepth])) P[stone::LowerGirdleDepth] = "80";
-    if (!isNonZeroNumber(P[stone::LowerHalf])) P[stone::LowerHalf] = "80";
-    if (P[stone::Culet] == "-") P[stone::Culet] = "1.4";
-    if (P[stone::Table] == "-") P[stone::Table] = "60";
-    if (P[stone::PavilionAngle] == "-") {
-        P[stone::PavilionAngle] = "41.29";
+    std::vector<int> filled;
+    const auto missing = [&](int k) { return P[k] == "-"; };
+    const auto fill = [&](int k, std::string value) {
+        P[k] = std::move(value);
+        filled.push_back(k);
+    };
+    if (missing(stone::Star)) fill(stone::Star, "50");
+    if (missing(stone::LowerGirdleDepth)) fill(stone::LowerGirdleDepth, "80");
+    if (missing(stone::LowerHalf)) fill(stone::LowerHalf, "80");
+    if (missing(stone::Culet)) fill(stone::Culet, "1.4");
+    if (missing(stone::Table)) fill(stone::Table, "60");
+    if (missing(stone::PavilionAngle)) {
+        fill(stone::PavilionAngle, "41.29");
         step([&] {
-            P[stone::PavilionDepth] = vb::Format(geometry::pavilionDepth(vb::CDbl(P[stone::PavilionAngle])), "0.00");
+            fill(stone::PavilionDepth, vb::Format(geometry::pavilionDepth(vb::CDbl(P[stone::PavilionAngle])), "0.00"));
         });
     }
-    if (P[stone::CrownAngle] == "-") P[stone::CrownAngle] = "32.5";
-    if (!vb::IsNumeric(P[stone::Table]) || vb::CDbl(P[stone::Table]) > 90) P[stone::Table] = "60";
-    if (P[stone::CrownHeight] == "-")
+    if (missing(stone::CrownAngle)) fill(stone::CrownAngle, "32.5");
+    if (missing(stone::CrownHeight))
         step([&] {
             const double table = vb::CDbl(P[stone::Table]);
-            P[stone::CrownHeight] = vb::CStr(
-                xPublicVar::RoundOff(vb::Variant(geometry::crownHeight(table, vb::CDbl(P[stone::CrownAngle]))), 2));
+            fill(stone::CrownHeight,
+                 vb::CStr(xPublicVar::RoundOff(
+                     vb::Variant(geometry::crownHeight(table, vb::CDbl(P[stone::CrownAngle]))), 2)));
         });
-    double g = 0;  // stays 0 when its step fails
-    step([&] {
-        g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[stone::TotalDepth]) - numberOr0(P[stone::CrownHeight]) -
-                                             numberOr0(P[stone::PavilionDepth])),
-                                 1);
-    });
-    const int girdles[] = {14, 16, 18, 20, 22, 24, 26, 28};
-    const auto fill = [&] {
-        P[stone::GirdleBezel] = vb::CStr(g);
-        for (int k : {14, 16, 18, 20, 22}) P[k] = P[stone::GirdleBezel];
-        for (int k : {24, 26, 28}) P[k] = vb::CStr(vb::CDbl(P[stone::GirdleBezel]) - 1.74);
-    };
-    bool anyMissing = false;
-    for (int k : girdles) anyMissing = anyMissing || P[k] == "-";
-    if (anyMissing) step(fill);
-    bool anyZero = false;
-    for (int k : girdles) anyZero = anyZero || !isNonZeroNumber(P[k]);
-    if (anyZero) step(fill);
+    // The girdle values left out: the mean from the depths, the bezel and bone values the
+    // mean, the narrow ones 1.74 below it.
+    const int girdles[] = {stone::GirdleBezel, 14, 16, 18, 20, 22, 24, 26, 28};
+    if (std::none_of(std::begin(girdles), std::end(girdles), missing)) return filled;
+    if (missing(stone::GirdleBezel))
+        step([&] {
+            fill(stone::GirdleBezel, vb::CStr(xPublicVar::RoundOff(vb::Variant(numberOr0(P[stone::TotalDepth]) -
+                                                                               numberOr0(P[stone::CrownHeight]) -
+                                                                               numberOr0(P[stone::PavilionDepth])),
+                                                                   1)));
+        });
+    for (int k : {14, 16, 18, 20, 22})
+        if (missing(k)) fill(k, P[stone::GirdleBezel]);
+    for (int k : {24, 26, 28})
+        if (missing(k)) step([&] { fill(k, vb::CStr(vb::CDbl(P[stone::GirdleBezel]) - 1.74)); });
+    return filled;
+}
+
+// The values the opening filled in, for its message ("" when none).
+std::string filledInWords(const std::vector<std::string>& filled) {
+    if (filled.empty()) return {};
+    std::string words;
+    for (const std::string& value : filled) words += (words.empty() ? "" : ", ") + value;
+    return "\r\nThe values it leaves out (\"-\") were filled in: " + words + ".";
 }
 
 }  // namespace
@@ -243,9 +356,15 @@ void MnuOpen_Click(Program& program) {
     }
     // Anything but a stone saved whole is refused before the stone, the window or a file
     // changes: a value it lacks would be taken from the stone before.
-    if (const auto why = notAStoneFile(path, *blocks)) {
+    std::optional<std::string> refusal = notAStoneFile(path, *blocks);
+    std::variant<StoneOfFile, std::string> opened = std::string();
+    if (!refusal) {
+        opened = stoneOfFile(program, *blocks);
+        if (const auto* why = std::get_if<std::string>(&opened)) refusal = *why;
+    }
+    if (refusal) {
         platform::MessageRequest message;
-        std::string reason = *why;
+        std::string reason = *refusal;
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
         message.prompt = "This is not a stone file:\r\n" + path + "\r\n" + reason +
                          ".\r\nOpen a file saved with File > Save (*.ykd). The stone shown stays as it was.";
@@ -260,7 +379,8 @@ void MnuOpen_Click(Program& program) {
     program.recordWriters.RecordedAsLoaded.clear();
     // The step size stays the one the step spinner chose.
     const std::string stepSize = input.StoneParams[stone::SpinStep];
-    input.StoneParams = blocks->stone;
+    const StoneOfFile& stone = std::get<StoneOfFile>(opened);
+    input.StoneParams = stone.edit;
     input.StoneParams[stone::SpinStep] = stepSize;
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
@@ -287,7 +407,6 @@ void MnuOpen_Click(Program& program) {
     const bool roadSetUp = !takeRoundRoad(program, "Brilliant");
     step([&] { mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneId); });
     step([&] { refreshCaptionWithGeneration(program); });
-    completeOpenedStone(program);
     // The file holds no symmetry measurements: the symmetry of the stone before is not
     // taken for this one, nor is its pavilion-depth spread.
     forgetScanSymmetry(program);
@@ -310,6 +429,10 @@ void MnuOpen_Click(Program& program) {
     // after the load of its scan: the opened stone, an edit of it, shows what it lost.
     input.LoadedDiameter = numberOr0(input.ActualParams[stone::Diameter]);
     input.LoadedTotalDepthMm = numberOr0(input.ActualParams[stone::TotalDepthMm]);
+    gradeStoneAsLoaded(program);
+    showNoScanSymmetry(program);
+    // The stone is replaced whole: no rule of a value named before runs on it.
+    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
     bool full = false;
     step([&] { UpdateData(program, full); });
     // The opened stone is graded under every laboratory before anything shows or stores it:
@@ -317,12 +440,18 @@ void MnuOpen_Click(Program& program) {
     // of the stone before.
     step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
     step([&] { fillRecutPanelColumn(program, lastGiaClass(program)); });
+    // An edit is recorded as the same edit typed on the stone as loaded: the actual record
+    // names the values it moved, with the values as loaded.
+    if (editOfStoneAsLoaded(input)) {
+        input.ScanValuesMode = false;
+        program.recordWriters.RecordedAsLoaded.assign(input.ActualParams.begin(), input.ActualParams.end());
+    }
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
-    step([&] { mainwin::keepGradesAsLoaded(program); });
-    step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
+    step([&] { mainwin::showGradeAsLoaded(program); });
+    step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
@@ -336,7 +465,8 @@ void MnuOpen_Click(Program& program) {
     message.prompt = "The stone file " + path +
                      " holds the stone's proportions, not its scan's facet measurements: its symmetry is not "
                      "graded (\"-\"), and the grades that rest on those measurements (the symmetry's share of the "
-                     "GIA and IIDGR grades, IIDGR's extremes) are not given.";
+                     "GIA and IIDGR grades, IIDGR's extremes) are not given." +
+                     filledInWords(stone.filled);
     message.icon = platform::MsgBoxIcon::Information;
     step([&] { program.dialogs().msgBox(message); });
 }

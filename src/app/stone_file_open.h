@@ -15,8 +15,6 @@ void MnuOpen_Click(Program& program);
 // empty recut panel.
 void mnu_text_Click(Program& program);
 
-// Defaults and derived values of StoneParams after a stone file was read.
-void completeOpenedStone(Program& program);
 // Puts the stone into the recut panel's column of the GIA class giaClass ("0" EX to
 // "3" FR) and writes that column's automatic-recut record; a class that is no
 // number or above 3 leaves the panel as it is.

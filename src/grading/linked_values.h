@@ -53,5 +53,10 @@ ManualEntryTrial stepOutcome(Program& program, int index, const std::string& ste
 // The same for a whole set of values taken at once (a measurement file): what
 // Update_Manual would make of the stone holding `values`, tried without effect.
 ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values);
+// What the opening of a stone file makes of its edit `values`, tried the same way: the
+// values linked to the others derived again without a rule of a value named before, the
+// stone as loaded `asLoaded` the reference of its diameter and depth (UpdateData without
+// grading). Nothing is derived while no stone is loaded, as the opening then derives none.
+ManualEntryTrial openedStoneOutcome(Program& program, const ParamArray& values, const ParamArray& asLoaded);
 
 }  // namespace facetrix

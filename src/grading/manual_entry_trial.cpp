@@ -10,6 +10,7 @@
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 #include <memory>
@@ -141,6 +142,23 @@ ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values) {
         change::manualDerivation(st, ManualChange::WholeSet);
     });
     return {program.input.StoneParams, putBack.said()};
+}
+
+ManualEntryTrial openedStoneOutcome(Program& program, const ParamArray& values, const ParamArray& asLoaded) {
+    PutBack putBack(program);
+    auto& input = program.input;
+    input.StoneParams = values;
+    input.ActualParams = asLoaded;
+    input.ScanValuesMode = true;
+    input.FacetWareValuesSet = false;
+    input.SemiPolishedFlag = static_cast<int16_t>(values.at(stone::SemiPolished) == "0" ? 0 : 1);
+    input.PrevCrownHeight = values.at(stone::CrownHeight);
+    input.LoadedDiameter = vb::Val(asLoaded.at(stone::Diameter));
+    input.LoadedTotalDepthMm = vb::Val(asLoaded.at(stone::TotalDepthMm));
+    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
+    bool full = false;
+    vb::step([&] { UpdateData(program, full); });
+    return {input.StoneParams, putBack.said()};
 }
 
 }  // namespace facetrix

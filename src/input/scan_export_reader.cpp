@@ -171,15 +171,27 @@ void readExportValues(Program& program, const std::filesystem::path& source) {
     });
 }
 
+// Whether the export read is the stone the main window shows, read again from its working
+// export (a recut starts again from the stone as loaded): the same scan, no new measurement.
+bool stoneShownReadAgain(const Program& program, const std::filesystem::path& source) {
+    const auto& input = program.input;
+    if (!input.StoneLoaded || input.ShownIdentity.road != StoneRoad::MainWindow) return false;
+    std::error_code differs;
+    return std::filesystem::equivalent(source, program.folder.find("Test.txt"), differs) && !differs &&
+           workingExportHolds(program) == ExportHolds::StoneShown;
+}
+
 // The stone id on its label (unless the operator opened the export from the menu), the
-// stone-id rules when the options ask for them, and the export's generation.
-void identifyStone(Program& program, const std::filesystem::path& source) {
+// stone-id rules when the options ask for them, and the export's generation. The stone
+// shown read again keeps its name and number: the measure counter counts scans.
+void identifyStone(Program& program, const std::filesystem::path& source, bool readAgain) {
     auto& input = program.input;
+    const bool named = !input.ExportOpenedByMenu && !readAgain;
     step([&] {
         const std::string id = GetString("NumericalParameters", "Stone_ID", source);
-        if (!input.ExportOpenedByMenu) mainwin::setStoneIdCaption(program, "Stone_ID= " + id);
+        if (named) mainwin::setStoneIdCaption(program, "Stone_ID= " + id);
     });
-    if (program.app.OptStn == "1" && !input.ExportOpenedByMenu) step([&] { Stnid(program); });
+    if (program.app.OptStn == "1" && named) step([&] { Stnid(program); });
     step([&] { Find_Carbon(input, program.folder.path()); });
 }
 
@@ -309,10 +321,11 @@ bool GetPolishData(Program& program, const std::string& fName) {
     // The export and the working copy are read once each for the whole load, however
     // many keys it takes: one consistent reading, and no reading per key.
     const platform::ProfileReadingScope oneReading;
+    const bool readAgain = stoneShownReadAgain(program, source);
     forgetShownExport(program);
     startNewStone(program, source);
     readExportValues(program, source);
-    identifyStone(program, source);
+    identifyStone(program, source, readAgain);
     const int semi = input.StoneParams[stone::SemiPolished] == "0" ? 0 : 1;
     input.SemiPolishedFlag = static_cast<int16_t>(semi);
     keepValuesAsRead(program);

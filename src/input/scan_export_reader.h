@@ -28,7 +28,9 @@ void rebuildParamKeyMap(Program& program);
 
 // frmgrading.GetPolishData: reads the export fName. Every step runs with errors
 // ignored. An export that does not exist is reported to the operator and nothing is
-// read, copied or changed: the result is then false; otherwise true.
+// read, copied or changed: the result is then false; otherwise true. The working export
+// of the stone shown read again (a recut's start) is no new measurement: its stone id and
+// number stay, and the measure counter does not run.
 bool GetPolishData(Program& program, const std::string& fName);
 
 }  // namespace facetrix

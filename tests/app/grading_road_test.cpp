@@ -513,6 +513,8 @@ TEST(GradingRoad, AnOpenedStoneFileStaysTheStoneGraded) {
     };
     const Value values[] = {{stone::Table, "60"}, {stone::Culet, "5"}, {stone::GirdleNarrowMin, "0.1"}};
     for (const Value& v : values) P[static_cast<size_t>(v.index)] = v.saved;
+    // Their millimetres follow from them: the file leaves them out, and the open works them out.
+    for (int mm : {stone::TableMm, stone::CuletMm, stone::GirdleNarrowMinMm}) P[static_cast<size_t>(mm)] = "-";
     t.dialogs.answerSaveFile((t.home() / "own.ykd").string());
     w.MnuSaveYKData.click();
     t.dialogs.answerOpenFile((t.home() / "own.ykd").string());

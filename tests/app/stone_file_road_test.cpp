@@ -5,6 +5,7 @@
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/scan_export_entries.h"
 #include "common/symmetry_state.h"
@@ -14,12 +15,15 @@
 #include "input/input_state.h"
 #include "input/stone_entries.h"
 #include "reportdb/stone_record.h"
+#include "support/main_window_load.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -359,7 +363,7 @@ TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNoth
              "Its stone as loaded holds CROWN_ANGLE_DEG=75"},
             {"a girdle worked out from a missing total depth",
              file({}, {{stone::TotalDepth, "-"}, {stone::GirdleBoneMin, "-"}}),
-             "Its stone as edited, with the values it lacks filled in, holds GIRDLE_WIDE_BEZEL=-"},
+             "Its stone as edited leaves TOTAL_DEPTH_PC out (\"-\"), and nothing fills it with a value"},
             {"narrow minimum over its maximum",
              file({}, {{stone::GirdleNarrowMin, "2.95"}, {stone::GirdleNarrowMax, "2.04"}}),
              "Its stone as edited holds GIRDLE_NARROW_MIN=2.95 above GIRDLE_NARROW_MAX=2.04"},
@@ -373,5 +377,280 @@ TEST(StoneFileRoad, AStoneFileWithValuesNoDiamondHasIsRefusedWholeAndChangesNoth
     t.dialogs.answerOpenFile((t.home() / "whole.ykd").string());
     t.window().MnuOpen.click();
     EXPECT_EQ(t.program.input.CurrentStoneFile, (t.home() / "whole.ykd").string());
+    t.program.forms.closeDown();
+}
+
+namespace {
+
+// What the records say of a stone and its edit: the stone columns of the actual and the
+// recut record (the weight too), the fields the edit moved with their values as loaded,
+// and the grade and weight shown as loaded.
+struct EditRecords {
+    std::map<std::string, std::string> actual, recut, edits;
+    std::string gradeAsLoaded, weightAsLoaded;
+    bool operator==(const EditRecords&) const = default;
+};
+
+EditRecords editRecordsOf(GradedHome& t) {
+    EditRecords r;
+    const auto actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
+    r.actual["Weight"] = actual.at("ACT_Weight");
+    r.recut["Weight"] = recut.at("RCT_Weight");
+    for (const StoneColumn& column : kStoneColumns) {
+        r.actual[column.name] = actual.at(std::string("ACT_") + column.name);
+        r.recut[column.name] = recut.at(std::string("RCT_") + column.name);
+    }
+    for (auto& row : t.reportRows("Select FIELD, LOADED from YK08_ACTUAL_EDITS")) r.edits[row["FIELD"]] = row["LOADED"];
+    r.gradeAsLoaded = t.program.recut.panel.loadedGrade();
+    r.weightAsLoaded = t.program.recut.panel.loadedWeight();
+    return r;
+}
+
+std::ostream& operator<<(std::ostream& out, const EditRecords& r) {
+    const auto map = [&](const char* name, const std::map<std::string, std::string>& m) {
+        out << name << ":";
+        for (const auto& [k, v] : m) out << " " << k << "=" << v;
+        out << "\n";
+    };
+    map("actual", r.actual);
+    map("recut", r.recut);
+    map("edits", r.edits);
+    return out << "as loaded: " << r.gradeAsLoaded << " " << r.weightAsLoaded << "\n";
+}
+
+void saveAs(GradedHome& t, const std::string& name) {
+    t.dialogs.answerSaveFile((t.home() / name).string());
+    t.window().MnuSaveYKData.click();
+}
+
+void openExport(GradedHome& t, const char* sample) {
+    t.dialogs.answerOpenFile((kSamples / sample).string());
+    t.window().MnuLoadHPData.click();
+}
+
+void openStoneFile(GradedHome& t, const std::string& name) {
+    t.dialogs.answerOpenFile((t.home() / name).string());
+    t.window().MnuOpen.click();
+}
+
+}  // namespace
+
+// A stone file holds a stone as loaded and an edit of it: opened after another stone, the
+// records say what they said when the edit was typed on the stone loaded from its scan (the
+// edit in both records, the fields it moved with their values as loaded, the grade and
+// weight as loaded), never the edit as a stone loaded so (the edit's grade as loaded, no
+// field named edited).
+TEST(StoneFileRoad, ASavedEditOpensAsItsStoneAsLoadedWithThatEditTyped) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    typeIntoBox(t.window(), stone::Table, "62");
+    const EditRecords typed = editRecordsOf(t);
+    ASSERT_EQ(vb::Val(typed.actual.at("TABLE_PC")), 62);
+    ASSERT_EQ(vb::Val(typed.edits.at("TABLE_PC")), 68);
+    saveAs(t, "edited.ykd");
+    openExport(t, "older_generation.txt");
+    openStoneFile(t, "edited.ykd");
+    EXPECT_EQ(editRecordsOf(t), typed);
+    t.program.forms.closeDown();
+}
+
+// A recut proposal saved and opened again is that edit of its stone as loaded: the records
+// name the fields the recut moved with their values as loaded, the grade as loaded is the
+// stone's own, and RELOAD gives back the stone as loaded with no field named edited.
+TEST(StoneFileRoad, ASavedRecutOpensAsAnEditOfItsStoneAsLoaded) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const std::string gradeAsLoaded = t.program.recut.panel.loadedGrade();
+    w.recutGradeSymButtons[0].click();
+    const ParamArray asLoaded = t.program.input.ActualParams, proposal = t.program.input.StoneParams;
+    ASSERT_NE(vb::Val(proposal[stone::Table]), vb::Val(asLoaded[stone::Table]));
+    saveAs(t, "recut.ykd");
+    openExport(t, "older_generation.txt");
+    openStoneFile(t, "recut.ykd");
+
+    const EditRecords opened = editRecordsOf(t);
+    EXPECT_EQ(vb::Val(opened.actual.at("TABLE_PC")), vb::Val(proposal[stone::Table]));
+    EXPECT_EQ(vb::Val(opened.actual.at("DIAMETER_1")), vb::Val(proposal[stone::Diameter]));
+    ASSERT_TRUE(opened.edits.contains("TABLE_PC")) << opened;
+    EXPECT_EQ(vb::Val(opened.edits.at("TABLE_PC")), vb::Val(asLoaded[stone::Table]));
+    ASSERT_TRUE(opened.edits.contains("DIAMETER_1")) << opened;
+    EXPECT_EQ(vb::Val(opened.edits.at("DIAMETER_1")), vb::Val(asLoaded[stone::Diameter]));
+    EXPECT_EQ(opened.gradeAsLoaded, gradeAsLoaded);
+
+    w.reloadActualButton.click();
+    const EditRecords reloaded = editRecordsOf(t);
+    EXPECT_EQ(vb::Val(reloaded.actual.at("TABLE_PC")), vb::Val(asLoaded[stone::Table]));
+    EXPECT_EQ(vb::Val(reloaded.actual.at("DIAMETER_1")), vb::Val(asLoaded[stone::Diameter]));
+    EXPECT_TRUE(reloaded.edits.empty()) << reloaded;
+    EXPECT_EQ(reloaded.gradeAsLoaded, gradeAsLoaded);
+    t.program.forms.closeDown();
+}
+
+// The recut-in-symmetry buttons of a stone file follow its own first GIA grade, whatever
+// stone was shown before it: a GIA-E stone whose symmetry is not graded enables none, as
+// after the sample stone, also after the poor stone (which left "Recut in [EX] Sym"
+// enabled, and its press changed the opened stone).
+TEST(StoneFileRoad, TheSymmetryRecutButtonsFollowTheOpenedStonesOwnGrade) {
+    const auto buttons = [](frmgrading& w) {
+        std::array<bool, 5> enabled{};
+        for (int i = 0; i < 4; ++i) enabled[static_cast<std::size_t>(i)] = w.recutGradeSymButtons[i].Enabled();
+        enabled[4] = w.recutOriginalSymButton.Enabled();
+        return enabled;
+    };
+    GradedHome t("older_generation.txt");
+    t.road();
+    ASSERT_EQ(t.tabClass(2), "GIA-E");
+    saveAs(t, "sample.ykd");
+    auto& w = t.window();
+    for (const char* before : {"older_generation.txt", "poor_stone.txt", "older_generation.txt"}) {
+        SCOPED_TRACE(before);
+        openExport(t, before);
+        openStoneFile(t, "sample.ykd");
+        EXPECT_EQ(buttons(w), (std::array<bool, 5>{})) << "no button for a GIA-E stone not graded in symmetry";
+    }
+    t.program.forms.closeDown();
+}
+
+// Every stone the window shows, saved, opens again as that stone: the values a command left
+// follow from one another as the opening works them out, so none is refused or moved.
+TEST(StoneFileRoad, EveryStoneTheWindowShowsSavesAndOpensAgainAsItself) {
+    struct Command {
+        const char* name;
+        void (*run)(frmgrading&);
+    };
+    const Command commands[] = {
+        {"a typed table", [](frmgrading& w) { typeIntoBox(w, stone::Table, "62"); }},
+        {"a typed diameter", [](frmgrading& w) { typeIntoBox(w, stone::Diameter, "6.3"); }},
+        {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+        {"Recut in [VG] Sym", [](frmgrading& w) { w.recutGradeSymButtons[1].click(); }},
+        {"key U",
+         [](frmgrading& w) {
+             int key = 85;
+             w.Form_KeyDown(key, 0);
+         }},
+        {"the tool bar's recut", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("poor_stone.txt");
+        t.road();
+        c.run(t.window());
+        const ParamArray shown = t.program.input.StoneParams;
+        saveAs(t, "shown.ykd");
+        openExport(t, "older_generation.txt");
+        t.dialogs.clearCalls();
+        openStoneFile(t, "shown.ykd");
+        const auto told = t.dialogs.prompts();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().find("This is not a stone file"), std::string::npos) << told.back();
+        EXPECT_EQ(told.back().find(" were filled in: "), std::string::npos) << told.back();
+        for (const StoneColumn& column : kStoneColumns)
+            EXPECT_EQ(vb::Val(t.program.input.StoneParams.at(static_cast<std::size_t>(column.index))),
+                      vb::Val(shown.at(static_cast<std::size_t>(column.index))))
+                << column.name;
+        t.program.forms.closeDown();
+    }
+}
+
+// A stone file is taken whole only where each value its edit changes is one its box takes
+// typed, at and beside each range (a 0 where a 0 stands for no value is none); a value it
+// leaves out ("-") is filled by the opening's defaults, or worked out from the others, and
+// the opening names it; a value nothing fills, or one that disagrees with the values it
+// follows from, refuses the file by name. (A table of 91 to 95 became 60, a lower-girdle
+// depth or a girdle extreme of 0 a default, a crown height or weight of 0 was graded, a
+// diameter left out was graded as none, a millimetre value was replaced, all without a word.)
+TEST(StoneFileRoad, AStoneFileTakesWhatTheTypedBoxesTakeAndNamesWhatItFills) {
+    GradedHome t("older_generation.txt");
+    const auto lines = savedSampleLines(t);
+    ASSERT_GE(lines.size(), 3u);
+    const auto loaded = vb::Split(lines[0], ","), edited = vb::Split(lines[2], ",");
+    ASSERT_EQ(edited.size(), 54u);
+    enum class Outcome { Taken, Filled, Refused };
+    struct Case {
+        bool asLoaded;  // the value goes into the stone as loaded, else into the edit
+        int entry;
+        const char* value;
+        Outcome outcome;
+        const char* says;   // a refusal's words, or the value named as filled
+        int worksOut = -1;  // the millimetre entry that follows from the value, left out ("-")
+    };
+    using O = Outcome;
+    const Case cases[] = {
+        {false, stone::Table, "19.99", O::Refused, "TABLE_PC=19.99 (a polished diamond's TABLE_PC lies from 20 to 95)"},
+        {false, stone::Table, "20", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "91", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "95", O::Taken, "", stone::TableMm},
+        {false, stone::Table, "95.01", O::Refused, "TABLE_PC=95.01"},
+        {false, stone::Table, "-", O::Filled, "TABLE_PC=60"},
+        {false, stone::PavilionAngle, "24.99", O::Refused, "PAVILION_ANGLE_DEG=24.99"},
+        {false, stone::PavilionAngle, "55", O::Taken, ""},
+        {false, stone::PavilionAngle, "55.01", O::Refused, "PAVILION_ANGLE_DEG=55.01"},
+        {false, stone::CrownHeight, "0", O::Refused,
+         "CROWN_HEIGHT_PC=0 (a polished diamond's CROWN_HEIGHT_PC lies from 0 "
+         "to 60; a 0 in this box stands for no value)"},
+        {false, stone::CrownHeight, "0.01", O::Taken, "", stone::CrownHeightMm},
+        {false, stone::CrownHeight, "60.01", O::Refused, "CROWN_HEIGHT_PC=60.01"},
+        {false, stone::LowerGirdleDepth, "0", O::Refused, "DEPTH_GIRDLE_FACET=0"},
+        {false, stone::LowerGirdleDepth, "9.99", O::Refused, "DEPTH_GIRDLE_FACET=9.99"},
+        {false, stone::LowerGirdleDepth, "100", O::Taken, ""},
+        {false, stone::LowerGirdleDepth, "-", O::Filled, "DEPTH_GIRDLE_FACET=80"},
+        {false, stone::Star, "-", O::Filled, "STAR_RATIO_PC=50"},
+        {false, stone::GirdleBezelMin, "0", O::Refused, "GIRDLE_WIDE_BEZEL_MIN=0"},
+        {false, stone::GirdleBezelMin, "0.01", O::Taken, "", stone::GirdleBezelMinMm},
+        {false, stone::GirdleNarrowMax, "25", O::Taken, "", stone::GirdleNarrowMaxMm},
+        {false, stone::GirdleNarrowMax, "25.01", O::Refused, "GIRDLE_NARROW_MAX=25.01"},
+        {false, stone::Culet, "0", O::Taken, "", stone::CuletMm},
+        {false, stone::Culet, "30.01", O::Refused, "CULET_PC=30.01"},
+        {false, stone::Weight, "0", O::Refused, "CORRECTED_MASS=0"},
+        {false, stone::Weight, "0.01", O::Taken, ""},
+        {false, stone::Weight, "10000.01", O::Refused, "CORRECTED_MASS=10000.01"},
+        {false, stone::DiameterDeviation, "0", O::Refused, "DIAMETER_DEV_PC=0"},
+        {false, stone::Diameter, "-", O::Refused, "leaves DIAMETER_MM out (\"-\"), and nothing fills it"},
+        {false, stone::PavilionDepth, "-", O::Refused, "leaves PAVILION_DEPTH_PC out"},
+        {false, stone::TotalDepth, "-", O::Refused, "leaves TOTAL_DEPTH_PC out"},
+        {false, stone::TableMm, "1.29", O::Refused,
+         "holds TABLE_MM=1.29, which follows from its other values: they give 3.631"},
+        {false, stone::TableMm, "-", O::Filled, "TABLE_MM=3.631"},
+        {true, stone::Star, "-", O::Refused, "Its stone as loaded leaves STAR_RATIO_PC out"},
+        {true, stone::Table, "95.01", O::Refused, "Its stone as loaded holds TABLE_PC=95.01"},
+    };
+    auto& w = t.window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asLoaded ? "as loaded " : "edit ") + std::to_string(c.entry) + "=" + c.value);
+        auto a = loaded, e = edited;
+        (c.asLoaded ? a : e)[static_cast<std::size_t>(c.entry)] = c.value;
+        if (c.worksOut >= 0) e[static_cast<std::size_t>(c.worksOut)] = "-";
+        t.write("case.ykd", vb::Join(a, ",") + "\r\n#\r\n" + vb::Join(e, ",") + "\r\n");
+        t.dialogs.clearCalls();
+        t.dialogs.answerOpenFile((t.home() / "case.ykd").string());
+        const ParamArray before = t.program.input.StoneParams;
+        w.MnuOpen.click();
+        const auto told = t.dialogs.prompts();
+        ASSERT_FALSE(told.empty());
+        const std::string& said = told.back();
+        const auto filledAt = said.find(" were filled in: ");
+        switch (c.outcome) {
+            case O::Refused:
+                EXPECT_NE(said.find("This is not a stone file"), std::string::npos) << said;
+                EXPECT_NE(said.find(c.says), std::string::npos) << said;
+                EXPECT_EQ(t.program.input.StoneParams, before);
+                break;
+            case O::Taken:
+                EXPECT_EQ(said.find("This is not a stone file"), std::string::npos) << said;
+                EXPECT_EQ(vb::Val(t.program.input.StoneParams[static_cast<std::size_t>(c.entry)]), vb::Val(c.value));
+                // Only the millimetres left out are named as filled.
+                EXPECT_EQ(filledAt == std::string::npos, c.worksOut < 0) << said;
+                break;
+            case O::Filled:
+                EXPECT_EQ(said.find("This is not a stone file"), std::string::npos) << said;
+                ASSERT_NE(filledAt, std::string::npos) << said;
+                EXPECT_NE(said.find(c.says, filledAt), std::string::npos) << said;
+                const std::string says = c.says;
+                EXPECT_EQ(vb::Val(t.program.input.StoneParams[static_cast<std::size_t>(c.entry)]),
+                          vb::Val(says.substr(says.find('=') + 1)));
+                break;
+        }
+    }
     t.program.forms.closeDown();
 }

@@ -53,7 +53,8 @@ TEST(MnuOpen_Click, ReplacesBothVectors) {
     EXPECT_EQ(o.P[stone::Diameter], "6.450");
     EXPECT_EQ(o.P[stone::CrownPaintingKind], "Painting");
     EXPECT_EQ(o.program.input.CurrentStoneFile, (o.t.home / "stone.ykd").string());
-    EXPECT_TRUE(o.program.input.ScanValuesMode);
+    // The edit is an edit of its stone as loaded, as if typed on it: no values as loaded.
+    EXPECT_FALSE(o.program.input.ScanValuesMode);
     // The weight factor and the references of the losses are the stone as loaded's.
     EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, o.loadedWeightFactor());
     EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.5));
@@ -96,51 +97,61 @@ TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
     }
 }
 
-TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
+// The values a stone file leaves out ("-") take the opening's defaults, and the opening
+// names each; a value it gives stays as given, a table above 90 too, and a 0 that stands
+// for no value is refused as a typed one is, never replaced by a default (a table of 95
+// became 60, a lower-girdle depth of 0 became 80, all without a word).
+TEST(MnuOpen_Click, FillsWhatTheFileLeavesOutAndSaysSo) {
+    using Edits = std::vector<std::pair<int, std::string>>;
+    const Edits girdleLeftOut = {
+        {stone::TotalDepth, "60"},  {stone::CrownHeight, "15"},    {stone::PavilionDepth, "43"},
+        {stone::GirdleBezel, "-"},  {stone::GirdleBezelMin, "-"},  {stone::GirdleBezelMax, "-"},
+        {stone::GirdleBone, "-"},   {stone::GirdleBoneMin, "-"},   {stone::GirdleBoneMax, "-"},
+        {stone::GirdleNarrow, "-"}, {stone::GirdleNarrowMin, "-"}, {stone::GirdleNarrowMax, "-"}};
     struct Case {
-        std::vector<std::pair<int, std::string>> edits;
+        Edits edits;
         int index;
-        const char* expected;
+        const char* expected;  // nullptr: the file is refused
+        const char* named;     // the value the opening says it filled in; nullptr: none
     };
     const Case cases[] = {
-        {{{stone::PavilionAngle, "-"}}, stone::PavilionAngle, "41.29"},
-        {{{stone::PavilionAngle, "-"}}, stone::PavilionDepth, "43.91"},
-        {{{stone::Table, "95"}}, stone::Table, "60"},
-        {{{stone::Table, "90"}}, stone::Table, "90"},
-        {{{stone::Table, "-"}}, stone::Table, "60"},
-        {{{stone::LowerGirdleDepth, "0"}}, stone::LowerGirdleDepth, "80"},
-        {{{stone::LowerHalf, "-"}}, stone::LowerHalf, "80"},
-        {{{stone::Star, "-"}}, stone::Star, "50"},
-        {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}}, stone::CrownHeight, "20"},
-        {{{stone::TotalDepth, "60"},
-          {stone::CrownHeight, "15"},
-          {stone::PavilionDepth, "43"},
-          {stone::GirdleBone, "-"}},
-         stone::GirdleBezel,
-         "2"},
-        {{{stone::TotalDepth, "60"},
-          {stone::CrownHeight, "15"},
-          {stone::PavilionDepth, "43"},
-          {stone::GirdleBone, "-"}},
-         stone::GirdleBoneMax,
-         "2"},
-        {{{stone::TotalDepth, "60"},
-          {stone::CrownHeight, "15"},
-          {stone::PavilionDepth, "43"},
-          {stone::GirdleBone, "-"}},
-         stone::GirdleNarrowMin,
-         "0.26"},
-        {{{stone::GirdleNarrow, "0"},
-          {stone::TotalDepth, "60"},
-          {stone::CrownHeight, "15"},
-          {stone::PavilionDepth, "43"}},
-         stone::GirdleNarrowMax,
-         "0.26"},
+        {{{stone::PavilionAngle, "-"}}, stone::PavilionAngle, "41.29", "PAVILION_ANGLE_DEG=41.29"},
+        {{{stone::PavilionAngle, "-"}}, stone::PavilionDepth, "43.91", "PAVILION_DEPTH_PC=43.91"},
+        {{{stone::Table, "95"}}, stone::Table, "95", nullptr},
+        {{{stone::Table, "90"}}, stone::Table, "90", nullptr},
+        {{{stone::Table, "-"}}, stone::Table, "60", "TABLE_PC=60"},
+        {{{stone::LowerGirdleDepth, "-"}}, stone::LowerGirdleDepth, "80", "DEPTH_GIRDLE_FACET=80"},
+        {{{stone::LowerGirdleDepth, "0"}}, stone::LowerGirdleDepth, nullptr, nullptr},
+        {{{stone::LowerHalf, "-"}}, stone::LowerHalf, "80", "LENGTH_GIRDLE_FACET=80"},
+        {{{stone::Star, "-"}}, stone::Star, "50", "STAR_RATIO_PC=50"},
+        {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}},
+         stone::CrownHeight,
+         "20",
+         "CROWN_HEIGHT_PC=20"},
+        {girdleLeftOut, stone::GirdleBezel, "2", "GIRDLE_WIDE_BEZEL=2"},
+        {girdleLeftOut, stone::GirdleBoneMax, "2", "GIRDLE_WIDE_BONE_MAX=2"},
+        {girdleLeftOut, stone::GirdleNarrowMin, "0.26", "GIRDLE_NARROW_MIN=0.26"},
+        {{{stone::GirdleBone, "-"}}, stone::GirdleBone, "3.40", "GIRDLE_WIDE_BONE=3.40"},
+        {{{stone::GirdleBone, "-"}}, stone::GirdleBoneMax, "3.48", "GIRDLE_WIDE_BONE=3.40"},
+        {{{stone::GirdleNarrow, "0"}}, stone::GirdleNarrow, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         Opened o;
         o.open(c.edits);
+        const auto told = o.t.dialogs.prompts();
+        ASSERT_FALSE(told.empty());
+        if (!c.expected) {
+            EXPECT_NE(told.back().find("This is not a stone file"), std::string::npos) << told.back();
+            EXPECT_NE(told.back().find("=0 (a polished diamond's"), std::string::npos) << told.back();
+            EXPECT_TRUE(o.program.input.CurrentStoneFile.empty());
+            continue;
+        }
         EXPECT_EQ(o.P[c.index], c.expected) << "entry " << c.index;
+        const auto named = told.back().find(" were filled in: ");
+        if (c.named)
+            EXPECT_NE(told.back().find(c.named, named), std::string::npos) << told.back();
+        else
+            EXPECT_EQ(named, std::string::npos) << told.back();
     }
 }
 
