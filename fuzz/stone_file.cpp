@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as a saved stone file to its reader and to the defaults
-// of an opened stone: nothing may crash, and both blocks keep their shape.
+// Feeds arbitrary bytes as a saved stone file to its reader and to the opening's reading
+// of it (its checks and the defaults of what it leaves out): nothing may crash, both
+// blocks keep their shape, and a stone taken keeps every entry.
 
 #include "app/stone_file_open.h"
 #include "fuzz_folder.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <variant>
 
 using namespace facetrix;
 
@@ -35,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::ScriptedDialogs dialogs;
     Program program(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
     program.useDialogs(dialogs);
-    program.input.StoneParams = blocks.stone;
-    completeOpenedStone(program);
+    const auto opened = stoneOfFile(program, blocks);
+    if (!std::holds_alternative<StoneOfFile>(opened)) return 0;
+    program.input.StoneParams = std::get<StoneOfFile>(opened).edit;
     auto& P = program.input.StoneParams;
     vb::step([&] {
         xWGT::EstimateWeightSpread(program.input, P[36], vb::Val(P[1]), vb::Val(P[4]), 0, 0, vb::Val(P[8]),

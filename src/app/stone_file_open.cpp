@@ -74,13 +74,6 @@ bool stands(const std::string& given, const std::string& derived) {
     return std::fabs(vb::Val(given) - vb::Val(derived)) <= 0.5 * std::pow(10.0, -digits) + 1e-9;
 }
 
-// The stone a stone file gives: its edit with the values it leaves out ("-") filled in,
-// and those values in the grader's words ("STAR_RATIO_PC=50").
-struct StoneOfFile {
-    ParamArray edit;
-    std::vector<std::string> filled;
-};
-
 // The stone as loaded of a stone file is a scan's as its load kept it: a round brilliant,
 // a number in every value a scan gives, each in its range and the extremes in order. Why
 // not, or nothing.
@@ -96,6 +89,8 @@ std::optional<std::string> impossibleAsLoaded(const ParamArray& loaded) {
     if (auto why = impossibleEdit(noValues(), loaded)) return "its stone as loaded holds " + *why;
     return std::nullopt;
 }
+
+}  // namespace
 
 // The stone a stone file read whole gives, or why it holds none the main window takes. The
 // edit is taken as the same edit typed on the stone as loaded: each value it changes is
@@ -162,6 +157,8 @@ std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const Stone
     if (auto why = impossibleEdit(loaded, D)) return its + " holds " + *why;
     return opened;
 }
+
+namespace {
 
 // Why the file read is no stone saved whole: a scan export, or a file that does not hold
 // both blocks whole; nothing for a stone file.

@@ -3,7 +3,11 @@
 // &Out.txt": the side measurement taken as a manual entry.
 #pragma once
 
+#include "input/stone_files.h"
+
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace facetrix {
 
@@ -21,5 +25,14 @@ void mnu_text_Click(Program& program);
 void fillRecutPanelColumn(Program& program, const std::string& giaClass);
 // The GIA engine's class of its last grading; empty until it has graded.
 std::string lastGiaClass(Program& program);
+
+// The stone a stone file gives: its edit with the values it leaves out ("-") filled in,
+// and those values in the grader's words ("STAR_RATIO_PC=50").
+struct StoneOfFile {
+    ParamArray edit;
+    std::vector<std::string> filled;
+};
+// The stone a stone file read whole gives, or why the main window takes none of it.
+std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const StoneFileBlocks& blocks);
 
 }  // namespace facetrix
