@@ -211,9 +211,10 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/DMC_Original.txt", Form::ReadOnly, 4,
          " was not written (permission denied: the system does not let this user write it): it still holds what it "
          "held before this stone."},
-        // The combination file is checked against the digest its header holds. The road
-        // has the plain copy of its first run: where the header is left it takes the copy,
-        // whose digest is the header's; else IIDGR, whose grade they decide, is not graded.
+        // The combination file's header is checked against the key, its data by their
+        // records. The road has the plain copy of its first run, noted with the file's
+        // header: where the header is left it takes the copy; else IIDGR, whose grade they
+        // decide, is not graded.
         {"home/Combinations.enc", Form::Missing, 5, " was not found: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Empty, 5, " cannot be read: it is empty: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Random, 5,
