@@ -6,7 +6,6 @@
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/reports_connection.h"
 #include "reportdb/rough_recut_import.h"
 
 #include <string>
@@ -14,10 +13,9 @@
 namespace facetrix {
 
 void SemiMainRough(ReportForm& form) {
-    requireReportTables(form.program(), form.OwnReportConnection,
-                        {"roughdata1", "roughdata2", "roughdata3", "roughdata4", "roughdata5", "UserData"});
     // An empty line is a piece of the key before it, as any line without "=".
-    importRoughKeys(form.OwnReportConnection, importLines(form.program().folder.find("ROUGH_RECUT.txt")),
+    importRoughKeys(form.program(), form.OwnReportConnection,
+                    importLines(form.program().folder.find("ROUGH_RECUT.txt")),
                     {.renewUserData = false, .skipEmpty = false});
     LoadRoughSummary(form);
 }
