@@ -220,11 +220,11 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/Combinations.enc", Form::Random, 5,
          " cannot be read: its first four bytes are not those of an enciphered file: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Truncated, 0,
-         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
-         "run took the combinations from its copy "},
+         " cannot be read: its record C82 is no combination: it has 7 of its 9 fields: the run took the "
+         "combinations from its copy "},
         {"home/Combinations.enc", Form::Scrambled, 0,
-         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
-         "run took the combinations from its copy "},
+         " cannot be read: its record C104 is no combination: it has 3 of its 9 fields: the run took the "
+         "combinations from its copy "},
         // The plain copy, the program's own, is made again from the combination file
         // whenever it is not its data, whatever it holds.
         {"Combinations.ini", Form::Truncated, 0, ""},
