@@ -78,7 +78,14 @@ void Form::showWindow(bool visible) {
     if (p_.visible == visible) return;
     p_.visible = visible;
     changed(Property::Visible);
-    if (!visible && forms_ && forms_->activeForm() == this) forms_->noteActive(nullptr);
+    if (visible || !forms_ || forms_->activeForm() != this) return;
+    // The active window hidden: the window active before it, still shown, comes to the front
+    // and takes the keys, as the window system hands them back; else no window would have them.
+    forms_->noteActive(nullptr);
+    if (Form* before = forms_->activeBefore()) {
+        before->changed(Property::ZOrder);
+        before->activate();
+    }
 }
 
 void Form::Show(int modal) {
@@ -188,7 +195,9 @@ void Form::Move(double left, double top, double width, double height) {
 }
 
 void Form::activate() {
-    if (!isLoaded() || forms().activeForm() == this) return;
+    // A hidden window is not activated: the window system may still report an activation
+    // it sent while the window showed.
+    if (!isLoaded() || !p_.visible || forms().activeForm() == this) return;
     forms().noteActive(this);
     Form_Activate();
 }

@@ -126,7 +126,8 @@ public:
     Control* findControl(const std::string& name, int index = -1) const;
 
     // ---- what the user does, raised by the binder or by a test -----------------------
-    // The window became the active window: Form_Activate when it was not already.
+    // The window became the active window: Form_Activate when it was not already; nothing
+    // for a hidden window.
     void activate();
     // A key went down with the focus on target (null: the window itself). With key
     // preview the window's handler sees it first; returns the code left (0: consumed).

@@ -18,6 +18,7 @@ void Forms::closeDown() {
     byType_.clear();
     loaded_.clear();
     active_ = nullptr;
+    activeOrder_.clear();
     loop_ = &ownLoop_;
     host_ = &headless_;
 }
@@ -105,7 +106,21 @@ void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {
     std::erase(loaded_, &form);
+    std::erase(activeOrder_, &form);
     if (active_ == &form) active_ = nullptr;
+}
+
+void Forms::noteActive(Form* form) {
+    active_ = form;
+    if (!form) return;
+    std::erase(activeOrder_, form);
+    activeOrder_.push_back(form);
+}
+
+Form* Forms::activeBefore() const {
+    for (auto it = activeOrder_.rbegin(); it != activeOrder_.rend(); ++it)
+        if (*it != active_ && (*it)->isLoaded() && (*it)->Visible()) return *it;
+    return nullptr;
 }
 
 void Forms::release(Form& form) {

@@ -169,7 +169,10 @@ private:
     Form& adopt(std::type_index type, std::unique_ptr<Form> made);
     void noteLoaded(Form& form);
     void noteUnloaded(Form& form);
-    void noteActive(Form* form) { active_ = form; }
+    void noteActive(Form* form);
+    // The window that was active last before the one active now, loaded and shown; null when
+    // none is.
+    Form* activeBefore() const;
     void release(Form& form);
     void runRoadInside(const std::function<void()>& action);
     void tellFailure(const std::exception& failure);
@@ -182,6 +185,7 @@ private:
     std::unordered_map<const char*, Maker> makers_;
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
+    std::vector<Form*> activeOrder_;  // the windows that were active, the latest last
     RoadKeeper keeper_;
     FailureTeller teller_;
     std::exception_ptr told_;       // the failure told last, while it ends the roads around it

@@ -57,8 +57,12 @@ protected:
             guarded("closing the window", [b] { b->form().forms().runUserRoad([b] { b->form().userClose(); }); });
     }
     void changeEvent(QEvent* event) override {
-        if (FormBinding* b = live(); b && event->type() == QEvent::ActivationChange && isActiveWindow())
-            guarded("Form_Activate", [b] { b->form().activate(); });
+        if (FormBinding* b = live(); b && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+            if (isVisible())
+                guarded("Form_Activate", [b] { b->form().activate(); });
+            else
+                b->passActivation();
+        }
         QWidget::changeEvent(event);
     }
     void showEvent(QShowEvent* event) override {
@@ -461,6 +465,19 @@ bool FormBinding::menuBarTakes(const QKeySequence& shortcut) const {
 }
 
 int FormBinding::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void FormBinding::passActivation() {
+    const forms::Form* active = form_.forms().activeForm();
+    QWidget* target = active && active != &form_ && windowOf_ ? windowOf_(*active) : nullptr;
+    if (!target) return;
+    // Once the activation under way has reached every window: Qt and the window system may
+    // each count another window active, so both are told.
+    QTimer::singleShot(0, target, [target] {
+        if (!target->isVisible()) return;
+        QApplication::setActiveWindow(target);
+        target->activateWindow();
+    });
+}
 
 void FormBinding::userMoved(int x, int y) {
     updating_ = true;

@@ -47,6 +47,9 @@ public:
     void userMoved(int x, int y);
     void userResized(int width, int height);
     bool updating() const { return updating_; }
+    // The window system activated the window after the program hid it (an activation it sent
+    // while the window showed): the window the program has active takes the keys back.
+    void passActivation();
     // Whether a menu of the window's bar marks the letter of this Alt shortcut: the letter
     // is then the menu's, as the window system's menus take it before any control.
     bool menuBarTakes(const QKeySequence& shortcut) const;

@@ -40,21 +40,20 @@ void importRoughKeys(Program& program, db::Connection& connection, const std::ve
     ImportTransaction transaction(connection);
     for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4"})
         step([&] { connection.execute(std::string("Delete from ") + table); });
-    if (style.renewUserData) step([&] { connection.execute("Delete from UserData"); });
     StoneTableRows rows;
     rows.open(connection, {"RoughData1", "RoughData2", "RoughData3", "RoughData4"});
+    // The User Information typed for the stone stays: a plan read beside it is no new stone.
     db::Recordset userData;
     step([&] { userData.open(connection, "Select * from userdata"); });
     step([&] {
         if (userData.recordCount() == 0) {
             userData.addNew();
             userData.setField("RID", 101);
-            if (!style.renewUserData) userData.update();
+            userData.update();
         }
     });
-    rows.begin(101);
-    if (style.renewUserData) step([&] { userData.update(); });
     closeWhenOpen(userData);
+    rows.begin(101);
 
     writeRoughKeys(rows, texts, style.skipEmpty);
     if (texts.size() > 1) rows.save();
@@ -110,7 +109,7 @@ void SemiMainRough(Program& program) {
     // A value holding commas arrives in pieces, the later ones without "=". A blank line
     // (an empty item) carries nothing and is passed over.
     importRoughKeys(program, program.common.ReportConnection, importItems(program.folder.find("ROUGH_RECUT.txt")),
-                    {.renewUserData = true, .skipEmpty = true});
+                    {.skipEmpty = true});
     LoadRoughSummary(program);
 }
 

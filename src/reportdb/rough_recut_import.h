@@ -30,18 +30,15 @@ void fillRoughSummary(db::Connection& connection, const std::filesystem::path& f
 
 // How the two windows' imports of a rough planning export differ.
 struct RoughImportStyle {
-    // The main window empties UserData first and stores its row in a step of its own once
-    // the rough rows have begun; the report window keeps UserData and stores a row added
-    // to an empty one at once.
-    bool renewUserData = false;
     // Empty texts are passed over (see writeRoughKeys).
     bool skipEmpty = false;
 };
 
 // The first pass of a rough planning import: the texts after the first (read by the
 // caller) into new rows RID 101 of roughdata1 to roughdata4, emptied first, and a row RID
-// 101 in UserData when it has none. One transaction; every step with errors ignored, once
-// the database is seen to hold the rough tables and UserData (requireReportTables).
+// 101 in UserData when it has none; the rows UserData holds stay as they are. One
+// transaction; every step with errors ignored, once the database is seen to hold the rough
+// tables and UserData (requireReportTables).
 void importRoughKeys(Program& program, db::Connection& connection, const std::vector<std::string>& texts,
                      RoughImportStyle style);
 

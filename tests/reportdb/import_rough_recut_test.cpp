@@ -50,10 +50,13 @@ TEST(RoughRecutImport, KeysReachTheRoughTablesAndTheDateGathersItsPieces) {
     EXPECT_EQ(f.row("roughdata2").at("ROUGH_WEIGHT_CT"), "2.6");
     EXPECT_EQ(f.row("roughdata4").at("ROUGH_WEIGHT_CT"), "2.6");
 
+    // The user information stays as it was typed.
     const auto users = f.rows("UserData");
-    ASSERT_EQ(users.size(), 1u);
-    EXPECT_EQ(users[0].at("RID"), "101");
-    EXPECT_EQ(users[0].at("SHAPE"), "<null>");
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].at("RID"), "100");
+    EXPECT_EQ(users[0].at("SHAPE"), "Brilliant");
+    EXPECT_EQ(users[0].at("LOT"), "L-1");
+    EXPECT_EQ(users[1].at("LOT"), "y");
 }
 
 TEST(RoughRecutImport, AOnePieceDateIsStored) {
@@ -61,6 +64,8 @@ TEST(RoughRecutImport, AOnePieceDateIsStored) {
     f.writeLines("ROUGH_RECUT.txt", {"[Rough]", "REPORT_DATE=2025-03-03"});
     SemiMainRough(f.program());
     EXPECT_EQ(f.row("roughdata1").at("REPORT_DATE"), "2025-03-03");
+    // An empty UserData gets its row.
+    EXPECT_EQ(f.row("UserData").at("RID"), "101");
 }
 
 TEST(RoughRecutImport, SummaryRunsTakeTheItemsAfterTheirStartKey) {
