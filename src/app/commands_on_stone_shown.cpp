@@ -22,7 +22,8 @@ namespace {
 void tellNoStone(Program& program, const std::string& command) {
     const auto& shown = program.input.ShownIdentity;
     platform::MessageRequest message;
-    message.prompt = "The main window shows no stone: " + command + " grades, stores and recuts nothing here.";
+    message.prompt =
+        "The main window shows no stone: " + command + " needs one, so nothing was graded, stored or changed.";
     if (shown.road == StoneRoad::ReportWindow)
         message.prompt += " The stone " + (shown.id.empty() ? std::string() : shown.id + " ") +
                           "is graded on the report window: its MULTIGRADE and Load Reports grade it.";
