@@ -9,10 +9,12 @@
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "input/shown_stone_identity.h"
+#include "input/stone_params.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -36,7 +38,10 @@ void tellNoStone(Program& program, const std::string& command) {
 }  // namespace
 
 bool mainWindowHasStone(const Program& program) {
-    return program.input.StoneLoaded && program.input.ShownIdentity.road != StoneRoad::ReportWindow;
+    const auto& input = program.input;
+    if (input.ShownIdentity.road == StoneRoad::ReportWindow) return false;
+    // A stone loaded, or the values of one that the window's boxes hold (its diameter).
+    return input.StoneLoaded || vb::IsNumeric(input.StoneParams.at(stone::Diameter));
 }
 
 bool takeRoundRoad(Program& program, const std::string& cuttingType) {
