@@ -9,10 +9,12 @@
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "input/shown_stone_identity.h"
+#include "input/stone_params.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -22,7 +24,8 @@ namespace {
 void tellNoStone(Program& program, const std::string& command) {
     const auto& shown = program.input.ShownIdentity;
     platform::MessageRequest message;
-    message.prompt = "The main window shows no stone: " + command + " grades, stores and recuts nothing here.";
+    message.prompt =
+        "The main window shows no stone: " + command + " needs one, so nothing was graded, stored or changed.";
     if (shown.road == StoneRoad::ReportWindow)
         message.prompt += " The stone " + (shown.id.empty() ? std::string() : shown.id + " ") +
                           "is graded on the report window: its MULTIGRADE and Load Reports grade it.";
@@ -35,7 +38,10 @@ void tellNoStone(Program& program, const std::string& command) {
 }  // namespace
 
 bool mainWindowHasStone(const Program& program) {
-    return program.input.StoneLoaded && program.input.ShownIdentity.road != StoneRoad::ReportWindow;
+    const auto& input = program.input;
+    if (input.ShownIdentity.road == StoneRoad::ReportWindow) return false;
+    // A stone loaded, or the values of one that the window's boxes hold (its diameter).
+    return input.StoneLoaded || vb::IsNumeric(input.StoneParams.at(stone::Diameter));
 }
 
 bool takeRoundRoad(Program& program, const std::string& cuttingType) {

@@ -10,7 +10,8 @@ namespace facetrix {
 
 struct Program;
 
-// The main window shows a stone of its own: a round brilliant it loaded or opened.
+// The main window shows a stone of its own: a round brilliant it loaded or opened, or whose
+// values its boxes hold; never the stone of the report window.
 bool mainWindowHasStone(const Program& program);
 // A round brilliant (of the export's cutting type, "Brilliant" spelled as it is) opened on the
 // main window takes the round road. When the windows showed a stone of another shape (the

@@ -97,6 +97,12 @@ void frmgrading::designEditingControls() {
     // A press on an arrow changes the value and then reports the arrow, whose handler runs
     // the manual change once: the stone counts as edited after it, so that the records and
     // the report catch up with the step.
+    for (auto& caption : UpDownCaption) {
+        caption.setCaption("\u00b15");
+        caption.setAlignment(1);  // right
+    }
+    UpDown[kStarArrow].setToolTipText("Star % by 5");
+    UpDown[kLowerHalfArrow].setToolTipText("Lower half % and lower girdle % by 5");
     UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
     UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
         if (UpDown_Event10(program, index(i))) stoneEdited(program);

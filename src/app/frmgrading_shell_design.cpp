@@ -8,6 +8,7 @@
 #include "app/recut_commands.h"
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
+#include "app/stone_commands.h"
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
@@ -62,6 +63,12 @@ void wireClicks(Program& program, std::initializer_list<ClickDesign<C>> entries)
     }
 }
 
+// A control that raises a command on the stone shown when clicked.
+void wireStoneClicks(Program& program, std::initializer_list<std::pair<forms::Control*, const StoneCommand*>> entries) {
+    for (const auto& [control, command] : entries)
+        control->Click = [&program, command = command] { runOnStone(program, *command); };
+}
+
 // The one-second clock; safeCutBorderTimer, started by "SAFE CUT BORDER", does nothing when it ticks.
 void designTimers(frmgrading& w, Program& program) {
     w.clockTimer.setInterval(1000);
@@ -75,15 +82,12 @@ void designTimers(frmgrading& w, Program& program) {
 void designButtons(frmgrading& w, Program& program) {
     // The border checks and the removal grade the stone shown with its export's measurements.
     const ButtonDesign buttons[] = {
-        {&w.Border_line, nullptr, borderCheckOnStoneShown},  // the captions are the result panel's
-        {&w.Border_line_sym, nullptr,
-         [](Program& p) {
-             if (!exportChangeRefused(p, "The symmetry border check")) Border_line_Sym_Click(p);
-         }},
+        {&w.Border_line, nullptr},  // the captions are the result panel's
+        {&w.Border_line_sym, nullptr},
         {&w.Remove_border, "Remove BorderLine Case", nullptr, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
-        {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
-        {&w.reloadActualButton, "RELOAD ACTUAL DATA", Command12_Click},
+        {&w.BtnDetailsAGS, "D..."},
+        {&w.reloadActualButton, "RELOAD ACTUAL DATA"},
         {&w.resizeWindowButton, "Resize Window", Command14_Click},
         {&w.unusedHiddenButton, "Command10", nullptr, true},
         {&w.verifyDatabaseButton, "&Verify Database", nullptr, false, true},  // no command: shown disabled
@@ -95,7 +99,7 @@ void designButtons(frmgrading& w, Program& program) {
         {&w.giaFacetWareButton, "GIA &FW", Command15_Click},
         {&w.multiGradeButton, "MULTI &GRADE"},
         {&w.btnRecut, "RE&CUT"},
-        {&w.printButton, "&PRINT", Command2_Click},
+        {&w.printButton, "&PRINT"},
         {&w.showReportAgainButton, "Refresh &Reports"},
         {&w.Command_exp, "Export"},
         {&w.cmdMaster, "Master Stone"},
@@ -106,12 +110,12 @@ void designButtons(frmgrading& w, Program& program) {
         if (b.disabled) b.button->setEnabled(false);
         if (Command handler = b.click) b.button->Click = [&program, handler] { handler(program); };
     }
-    // A removal that keeps the border-safe values is the grader's edit: the records and the
-    // report shown follow it.
-    w.Remove_border.Click = [&program] {
-        if (!exportChangeRefused(program, "Remove BorderLine Case"))
-            editedWhenChanged(program, [&] { Remove_border_Click(program); });
-    };
+    wireStoneClicks(program, {{&w.Border_line, &stoneCommand::borderCheck},
+                              {&w.Border_line_sym, &stoneCommand::symmetryBorderCheck},
+                              {&w.Remove_border, &stoneCommand::removeBorder},
+                              {&w.BtnDetailsAGS, &stoneCommand::symmetryDetails},
+                              {&w.reloadActualButton, &stoneCommand::actualView},
+                              {&w.printButton, &stoneCommand::print}});
     w.cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
     w.cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
 }
@@ -152,9 +156,9 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
                                           {&w.SsTotalHgt, SsTotalHgt_Click},
                                           {&w.SsCulet, SsCulet_Click},
                                           {&w.diamCalcRunPicture, Image5_Click},
-                                          {&w.diamCalcOriginalPicture, Image7_Click},
-                                          {&w.diamCalcRecutPicture, Image8_Click},
                                       });
+    wireStoneClicks(program, {{&w.diamCalcOriginalPicture, &stoneCommand::diamCalcOriginal},
+                              {&w.diamCalcRecutPicture, &stoneCommand::diamCalcRecut}});
     w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
     w.TxtSumAB.setText("-");
     w.facetWarePicture.DblClick = [&program] { Image9_DblClick(program); };
@@ -304,27 +308,27 @@ void designMenus(frmgrading& w, Program& program) {
     wireClicks<forms::Menu>(program, {
                                          {&w.MnuOpen, MnuOpen_Click},
                                          {&w.MnuLoadHPData, MnuLoadHPData_Click},
-                                         {&w.MnuSaveYKData, MnuSaveYKData_Click},
-                                         {&w.MnuSaveAsYKData, MnuSaveAsYKData_Click},
-                                         {&w.mnu_text, mnu_text_Click},
-                                         {&w.MnuSaveDMCData, MnuSaveDMCData_Click},
                                          {&w.expDatautil, expDatautil_Click},
-                                         {&w.MnuExpData, MnuExpData_Click},
-                                         {&w.MnuDMC, MnuDMC_Click},
-                                         {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
                                          {&w.MnuExit, MnuExit_Click},
-                                         {&w.MnuActual, actualDataView},
-                                         {&w.MnuRecut, recutDataView},
                                          {&w.GIAFWUTIL, GIAFWUTIL_Click},
-                                         {&w.Giasym_entry, Giasym_entry_Click},
-                                         {&w.MnuDiamCalc, showDiamCalcViewer},
-                                         {&w.MnuGiaFacetWareData, showFacetWareForm},
                                          {&w.MnuColors, MnuColors_Click},
                                          {&w.labce, labce_Click},
                                          {&w.MnuCombinations, MnuCombinations_Click},
                                          {&w.MnuContents, MnuContents_Click},
                                          {&w.MnuAboutYK, MnuAboutYK_Click},
                                      });
+    wireStoneClicks(program, {{&w.MnuSaveYKData, &stoneCommand::save},
+                              {&w.MnuSaveAsYKData, &stoneCommand::saveAs},
+                              {&w.mnu_text, &stoneCommand::outTxt},
+                              {&w.MnuSaveDMCData, &stoneCommand::saveDmc},
+                              {&w.MnuExpData, &stoneCommand::exportData},
+                              {&w.MnuDMC, &stoneCommand::exportDmc},
+                              {&w.MnuStoneDataExport, &stoneCommand::stoneDataExport},
+                              {&w.MnuActual, &stoneCommand::actualView},
+                              {&w.MnuRecut, &stoneCommand::recutView},
+                              {&w.Giasym_entry, &stoneCommand::symmetryDetails},
+                              {&w.MnuDiamCalc, &stoneCommand::diamCalc},
+                              {&w.MnuGiaFacetWareData, &stoneCommand::facetWareForm}});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void frmgrading::designGradingControls() {
     CheBxPics.Add(icon("lock_held.xpm"));
     const std::string rangePicture = icon("range.xpm");
     for (forms::Image* range : rangeIcons(*this)) range->setPicture(rangePicture);
-    ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
+    // A tab's caption lies on its tile: a click on it is the tile's.
+    ScLabo.on(&forms::Label::Click, [this](int index) { TbPic[index].Click(); });
     ScLabo.on(&forms::Label::DblClick,
               [&program](int index) { ScLabo_DblClick(program, static_cast<int16_t>(index)); });
 }

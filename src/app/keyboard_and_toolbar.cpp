@@ -8,6 +8,7 @@
 #include "app/recut_commands.h"
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
+#include "app/stone_commands.h"
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
@@ -104,10 +105,10 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             userClose();
             break;
         case 65:  // A
-            actualDataView(program());
+            runOnStone(program(), stoneCommand::actualView);
             break;
         case 66:  // B
-            borderCheckOnStoneShown(program());
+            runOnStone(program(), stoneCommand::borderCheck);
             break;
         case 68:  // D
             openPrinterSettings(program());
@@ -119,10 +120,10 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             refreshReportsCommand(program());
             break;
         case 80:  // P
-            printReport(program());
+            runOnStone(program(), stoneCommand::print);
             break;
         case 82:  // R
-            recutDataView(program());
+            runOnStone(program(), stoneCommand::recutView);
             break;
         case 85:  // U
             recutToOriginalSymmetry(program());
@@ -154,26 +155,22 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         MnuLoadHPData_Click(program);
         if (mainWindowHasStone(program)) Command13_Click(program);
     } else if (key == "ExpYKData") {
-        MnuSaveYKData_Click(program);
+        runOnStone(program, stoneCommand::save);
     } else if (key == "ActData") {
-        actualDataView(program);
+        runOnStone(program, stoneCommand::actualView);
     } else if (key == "Open") {
         MnuOpen_Click(program);
     } else if (key == "RctData") {
-        recutDataView(program);
+        runOnStone(program, stoneCommand::recutView);
     } else if (key == "OpnAccess" || key == "PrintDir") {
         bool print = key == "PrintDir";
         ReportDirect(program, print);
     } else if (key == "DMview") {
-        showDiamCalcViewer(program);
+        runOnStone(program, stoneCommand::diamCalc);
     } else if (key == "GiaFacet") {
-        program.gia.FacetWareFormShown = false;
-        showFacetWareForm(program);
+        runOnStone(program, stoneCommand::facetWareFormAgain);
     } else if (key == "ChLmt") {
-        if (exportChangeRefused(program, "The border check")) return;
-        program.app.OptBorderlineChecking = std::string(1, '1');
-        // What the check found is what the records and the report shown say, as the button does.
-        if (checkCutBorderOfStoneShown(program, -1)) storeCheckedBorder(program);
+        runOnStone(program, stoneCommand::borderLimits);
     } else if (key == "AutoGRD") {
         searchRecutDirectly(program);
     } else if (key == "OptiSym") {

@@ -3,6 +3,7 @@
 
 #include "app/lock_boxes.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/parameter_boxes.h"
 #include "common/common_state.h"
@@ -44,6 +45,8 @@ void setTag(frmgrading& w, int i, const char* tag) {
     if (w.CheBx[i].Tag() != tag) vb::step([&] { w.CheBx[i].setTag(tag); });
 }
 
+bool fiveStepArrow(int Index) { return Index == kStarArrow || Index == kLowerHalfArrow; }
+
 // The number a tag holds; an empty tag reads as 0.
 double tagNumber(const forms::Control& control) { return vb::Val(control.Tag()); }
 
@@ -54,6 +57,12 @@ void moveEntry(Program& program, int index, double delta) {
 }
 
 }  // namespace
+
+int movedEntry(int Index) {
+    if (Index == kStarArrow) return stone::Star;
+    if (Index == kLowerHalfArrow) return stone::LowerHalf;
+    return Index;
+}
 
 void CheBx_Click(Program& program, int16_t Index) {
     auto& w = window(program);
@@ -143,17 +152,19 @@ void UpDown_Event9(Program& program, int16_t Index) {
         else if (before > spinner.Value())
             program.grading.SpinDirection = -1;
         // A step that cannot be taken (a diameter above the stone's own, a value the others
-        // give, a value out of its range) is said and changes nothing; the arrow's click that
-        // follows runs no change. The painting arrows step the star and the lower half.
+        // give, a value out of its range, no stone at all) is said and changes nothing; the
+        // arrow's click that follows runs no change.
         const double step = vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection;
+        const bool noStone = mainWindowStoneMissing(program, "The arrow");
         std::optional<std::string> refused;
-        if (Index != stone::CrownPainting && Index != stone::PavilionPainting)
-            refused = refusedStep(program, Index, step);
+        if (!noStone && !fiveStepArrow(Index)) refused = refusedStep(program, Index, step);
         if (refused) {
             platform::MessageRequest message;
             message.prompt = *refused;
             message.icon = platform::MsgBoxIcon::Exclamation;
             program.dialogs().msgBox(message);
+        }
+        if (noStone || refused) {
             program.grading.stepRefused = true;
             spinner.setTag(std::to_string(spinner.Value()));
             return;
@@ -163,7 +174,8 @@ void UpDown_Event9(Program& program, int16_t Index) {
         // measured ones back over them.
         vb::step([&] { w.Manual_entry.setValue(1); });
     }
-    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    // An arrow of five changes the value it stands beside, not the entry of its own index.
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(movedEntry(Index)));
     if (Index > 0) {
         // The values before the step; the step spinner moves none (the window's load sets it
         // before any stone is there).
@@ -172,8 +184,9 @@ void UpDown_Event9(Program& program, int16_t Index) {
         input.PrevPavilionDepth = P[stone::PavilionDepth];
         input.PrevCrownHeight = P[stone::CrownHeight];
         // The arrow that made the change reports itself next, and its handler runs the manual
-        // change once for the whole press.
-        moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
+        // change once for the whole press; an arrow of five moves only what its click moves.
+        if (!fiveStepArrow(Index))
+            moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
     } else {
         showStepSize(program);
         vb::step([&] {
@@ -200,8 +213,8 @@ bool arrowStep(Program& program, int16_t Index, double delta) {
     if (std::exchange(program.grading.stepRefused, false)) return false;
     // The step spinner's arrow chose the step only: nothing of the stone changed.
     if (Index == stone::SpinStep) return false;
-    if (Index == 47) moveEntry(program, stone::Star, delta);
-    if (Index == 48) {
+    if (Index == kStarArrow) moveEntry(program, stone::Star, delta);
+    if (Index == kLowerHalfArrow) {
         moveEntry(program, stone::LowerGirdleDepth, delta);
         moveEntry(program, stone::LowerHalf, delta);
     }

@@ -17,10 +17,17 @@ void CheBx_Click(Program& program, int16_t Index);
 void lockBoxesFromSettings(Program& program);
 // Every lock box's state on its picture and spinner; the boxes that keep no state freed.
 void showLockStates(Program& program);
+// The arrows of five: the star's, and the lower half's (which moves the lower girdle too).
+// Each stands beside the box it moves; they move no value of their own index.
+constexpr int16_t kStarArrow = 47, kLowerHalfArrow = 48;
+// The entry (and box) spinner Index moves: its own, or the star's or the lower half's.
+int movedEntry(int Index);
+
 // Spinner Index changed: a parameter stepped by the chosen step size in the spinner's
 // direction (Index 0: the step size chosen). The arrow that changed it runs the manual
 // derivation. A step its value's rule refuses (a diameter above the stone's own) is said,
-// and the press changes nothing.
+// and the press changes nothing; so is any step on a window that shows no stone. An arrow of
+// five changes nothing here: its arrow's click moves its values.
 void UpDown_Event9(Program& program, int16_t Index);
 // The step size the step spinner stands at, in entry 0 and its box.
 void showStepSize(Program& program);

@@ -4,6 +4,7 @@
 // of the User Information frame, "Disable Color". None handles errors of its own.
 
 #include "app/colour_dialog.h"
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/parameter_boxes.h"
@@ -55,8 +56,10 @@ void startLauncher(Program& program, const char* batName, const std::string& wha
 void AGSLabs_Click(Program& program) {
     const std::string lab = mainWindow(program).AGSLabs.Text();
     program.common.SettingsApi.RegMakeKey("AgsSymLab", lab, HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings");
-    if (program.input.StoneLoaded) refreshGiaSymmetry(program);
-    if (program.input.StoneLoaded && lab != "GIA") mainWindow(program).aSYM.setText(GetSymClass(program, lab));
+    // The choice is kept; a window without a stone of its own grades nothing with it.
+    if (!mainWindowHasStone(program)) return;
+    refreshGiaSymmetry(program);
+    if (lab != "GIA") mainWindow(program).aSYM.setText(GetSymClass(program, lab));
 }
 
 void BtnDetailsAGS_Click(Program& program) {
@@ -93,11 +96,7 @@ void showFacetWareForm(Program& program) {
     if (show) program.forms.get<FrmGiaFCT>(program).Show(forms::ShowMode::Modal);
 }
 
-void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
-
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
-
-void Command12_Click(Program& program) { actualDataView(program); }
 
 void borderCheckOnStoneShown(Program& program) {
     if (!exportChangeRefused(program, "The border check")) Border_line_Click(program);

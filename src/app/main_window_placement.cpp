@@ -7,6 +7,7 @@
 // twips; the windowing side scales them to its font.
 
 #include "app/frmgrading.h"
+#include "app/lock_boxes.h"
 
 #include <algorithm>
 #include <functional>
@@ -86,6 +87,8 @@ constexpr int kToolBarHeight = 540;
 // The parameter grid: six columns of nine boxes.
 constexpr int kGridTop = 1020, kCellWidth = 1560, kCellHeight = 615, kCaptionHeight = 240;
 constexpr int kBoxWidth = 1020, kBoxHeight = 315;
+// An arrow of five with its step before it, at the right end of a caption row.
+constexpr int kFiveStepArrow = 180, kFiveStepWidth = 255 + kFiveStepArrow;
 constexpr int kGridRight = kMargin + 6 * kCellWidth;
 // The result column: caption, class, description (the longest girdle description of a
 // sample stone, "THIN - SLIGHTLY THICK", fits), range icon.
@@ -148,8 +151,19 @@ public:
             follow_(caption, {&box});
         }
         for (auto& spinner : w.UpDown) {
-            const auto& beside = w.TeBox[spinner.Index() <= 53 ? spinner.Index() : 0];
+            if (spinner.Index() == kStarArrow || spinner.Index() == kLowerHalfArrow) continue;
+            const auto& beside = w.TeBox[spinner.Index()];
             spinner.Move(beside.Left() + kBoxWidth + 15, beside.Top(), 240, kBoxHeight);
+        }
+        // The arrows of five stand in the caption row of the box they move, after their step;
+        // the painting boxes of their indexes have no arrows.
+        for (const int arrow : {kStarArrow, kLowerHalfArrow}) {
+            auto& caption = w.BoxCaption[movedEntry(arrow)];
+            const int right = caption.Left() + kCellWidth - 15;
+            caption.Move(caption.Left(), caption.Top(), right - kFiveStepWidth - caption.Left(), kCaptionHeight);
+            w.UpDownCaption[arrow].Move(right - kFiveStepWidth, caption.Top(), kFiveStepWidth - kFiveStepArrow,
+                                        kCaptionHeight);
+            w.UpDown[arrow].Move(right - kFiveStepArrow, caption.Top(), kFiveStepArrow, kCaptionHeight);
         }
         for (auto& box : w.CheBx) {
             const auto& beside = w.TeBox[box.Index()];

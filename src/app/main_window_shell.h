@@ -26,10 +26,9 @@ void MnuExit_Click(Program& program);
 // The symmetry-laboratory box and its details button "D...".
 void AGSLabs_Click(Program& program);
 void BtnDetailsAGS_Click(Program& program);
-// View menu: "GIA Facetware &Cut" opens GIA FacetWare, "GIA Facetware &Symmetry" the
-// symmetry details of "D...".
+// View menu: "GIA Facetware &Cut" opens GIA FacetWare ("GIA Facetware &Symmetry" is the
+// symmetry details of "D...").
 void GIAFWUTIL_Click(Program& program);
-void Giasym_entry_Click(Program& program);
 // The FacetWare figures of the stone shown filled for the data-entry form and the report
 // window; the stone, its boxes and its grades stay as they were.
 void fillFacetWareFigures(Program& program);
@@ -41,10 +40,10 @@ void showFacetWareForm(Program& program);
 void BtnHideSug_Click(Program& program);
 // The layout file "winpos.txt" applied again; a short or malformed one is told.
 void resizeWindow(Program& program);
-// Clicks of "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW" (openGiaFacetWare), "HP  Secure".
-void Command12_Click(Program& program);
 // "SAFE CUT BORDER" (and key B): the cut border check of the stone shown, with the viewer.
 void borderCheckOnStoneShown(Program& program);
+// Clicks of "Resize Window", "GIA &FW" (openGiaFacetWare), "HP  Secure" ("RELOAD ACTUAL
+// DATA" is the actual view).
 void Command14_Click(Program& program);
 void Command15_Click(Program& program);
 void Command16_Click(Program& program);

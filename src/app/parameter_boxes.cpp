@@ -2,6 +2,7 @@
 
 #include "app/parameter_boxes.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/lock_boxes.h"
 #include "common/app_state.h"
@@ -337,6 +338,8 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& given, Val
     // derived, graded or stored. A value no polished diamond has, given or derived, is
     // refused the same way, and the grader is told why.
     if (number.empty() || unchanged(input.StoneParams.at(at), number, stone::holdsWord(Index))) return notTaken();
+    // A window without a stone has no value to change.
+    if (mainWindowStoneMissing(program, from == ValueFrom::Picked ? "The value picked" : "The edit")) return notTaken();
     // A box of a number without a range (the step size, the painting sum) takes a number
     // other than 0, which it shows and no step reads.
     if (!stone::holdsWord(Index) && !boxRange(Index, input.StoneParams) &&
@@ -416,6 +419,10 @@ void TeBox_MouseMove(Program& program, int16_t Index) {
 }
 
 bool cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+    // A preset is taken into the stone shown, or kept from it: a window without one has neither.
+    if ((Button == kRightButton || Button == kLeftButton) &&
+        mainWindowStoneMissing(program, "The preset CTRL+F" + std::to_string(Index)))
+        return false;
     if (Button == kRightButton) {
         writefile(program, "Funcs", Index);
     } else if (Button == kLeftButton) {

@@ -5,6 +5,7 @@
 
 #include "app/commands_on_stone_shown.h"
 #include "app/main_window_shell.h"
+#include "app/stone_commands.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -174,6 +175,9 @@ void cboReportName_Click(Program& program) {
 }
 
 void cmdsd_Click(Program& program, int16_t Index) {
+    // A report key shows the stone's report: a window without a stone has none. "User Data"
+    // (the last button) is the grader's own frame.
+    if (Index < 12 && mainWindowStoneMissing(program, "The report key F" + std::to_string(Index + 1))) return;
     auto& w = mainWindow(program);
     auto& r = program.reports;
     bool closingUserData = false;
@@ -477,7 +481,7 @@ void focusReportList(Program& program) {
     step([&] { mainWindow(program).cboReportName.SetFocus(); });
 }
 
-void Command2_Click(Program& program) { printReport(program); }
+void Command2_Click(Program& program) { runOnStone(program, stoneCommand::print); }
 
 void Command4_Click(Program& program) { openPrinterSettings(program); }
 

@@ -4,6 +4,7 @@
 #include "app/frmgrading.h"
 #include "app/report_commands.h"
 #include "app/report_pictures_and_menus.h"
+#include "app/stone_commands.h"
 #include "forms/tab_order.h"
 #include "program.h"
 #include "reports/report_file_export.h"
@@ -67,9 +68,9 @@ void frmgrading::designReportControls() {
     showReportAgainButton.Click = [&program] { Command3_Click(program); };
     loadReportsButton.Click = [&program] { loadReportsCommand(program); };
     selectReportButton.Click = [&program] { Command8_Click(program); };
-    Command_exp.Click = [&program] { Command_exp_Click(program); };
+    Command_exp.Click = [&program] { runOnStone(program, stoneCommand::reportExport); };
     printTimer.Tick = [&program] { Timer2_Timer(program); };
-    pttt.Click = [&program] { printReport(program); };
+    pttt.Click = [&program] { runOnStone(program, stoneCommand::print); };
     cmdsd.on(&forms::CommandButton::MouseMove,
              [&program](int i, int, int, double, double) { cmdsd_MouseMove(program, static_cast<int16_t>(i)); });
     cboCutLab.Click = [&program] { cboLab_Click(program); };

@@ -5,6 +5,7 @@
 #include "forms/forms.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
+#include "input/input_state.h"
 #include "platform/program_end.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,15 @@ using facetrix::testing::AppHome;
 
 namespace {
 
+// The keys of a window that shows a stone (the commands on it refuse on a window without one),
+// saved, so that closing asks nothing; the values are the empty window's, which the dispatch
+// does not read.
 struct Keys : AppHome {
-    Keys() : AppHome() { window().Show(); }
+    Keys() : AppHome() {
+        window().Show();
+        program.input.StoneLoaded = true;
+        program.input.StoneSaved = true;
+    }
     int press(int keyCode, int shift = 0) { return window().keyDown(&window().TeBox[4], keyCode, shift); }
     bool actualEnabled() { return window().ToolBar.Buttons(12).Enabled(); }
     bool recutEnabled() { return window().ToolBar.Buttons(13).Enabled(); }
@@ -103,5 +111,7 @@ TEST(MainWindowToolBar, ButtonsDispatchByKey) {
     EXPECT_TRUE(t.program.forms.get<FrmDiamViewer>(t.program).Visible());
     EXPECT_TRUE(t.exists("DMC_Recut.txt"));
 
+    // The views' gradings left the stone unsaved: the grader gives it up.
+    t.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
     EXPECT_THROW(bar.userClick(bar.Buttons("Exit").Index()), ProgramEnd);
 }

@@ -272,6 +272,7 @@ TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
 // opens modally.
 TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
     Grading g(false);
+    g.program.input.StoneLoaded = true;  // the window shows the stone: its tiles grade it
     auto& dialog = g.program.forms.get<FrmLabCombi>(g.program);
     bool modal = false;
     g.loop.script([&] {

@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
+#include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
 #include "program.h"
@@ -36,6 +37,8 @@ protected:
               "AGSGOLD.mdb", "GIA2006.mdb", "HA2008.mdb", "IIDGR2016.mdb", "hrd_2020.enc", "YKExportParam.txt"})
             t.install(name);
         t.loadedWindow();
+        // The window shows the stone of the installed export: its report commands act on it.
+        t.program.input.StoneLoaded = true;
         reports.open(t.home() / "Reports.mdb");
     }
     frmgrading& window() { return t.program.forms.get<frmgrading>(t.program); }
@@ -190,6 +193,7 @@ TEST_F(ReportRoadUnits, AnInstallationsDisplayProgramGetsTheBareFileName) {
 
 TEST_F(ReportRoadUnits, AQrButtonWithoutItsScriptSaysWhich) {
     Command5_Click(t.program);
+    t.dialogs.clearCalls();  // what the grading said of this folder's GIA parts
     cmdsd_Click(t.program, 9);
     const auto prompts = t.dialogs.prompts();
     ASSERT_EQ(prompts.size(), 1u);
@@ -200,6 +204,7 @@ TEST_F(ReportRoadUnits, AQrButtonWithoutItsScriptSaysWhich) {
 
 TEST_F(ReportRoadUnits, UserDataSaysOnceThatItsScriptIsMissing) {
     Command5_Click(t.program);
+    t.dialogs.clearCalls();      // what the grading said of this folder's GIA parts
     cmdsd_Click(t.program, 12);  // opens the frame
     EXPECT_TRUE(window().frmUserData.Visible());
     cmdsd_Click(t.program, 12);  // closes it

@@ -145,6 +145,8 @@ public:
     // Lock boxes and spinners beside the parameter boxes; UpDown(0) chooses the step size.
     forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
     forms::ControlArray<forms::UpDown> UpDown{*this, "UpDown", 0, 48};
+    // The step of the arrows of five (47: the star, 48: the lower half), beside each.
+    forms::ControlArray<forms::Label> UpDownCaption{*this, "UpDownCaption", 47, 48};
     // The symmetry details, reload, layout and recut buttons.
     forms::CommandButton BtnDetailsAGS{*this, "BtnDetailsAGS"};
     forms::CommandButton reloadActualButton{*this, "Command12"};
