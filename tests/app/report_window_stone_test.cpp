@@ -71,7 +71,8 @@ struct PoorStoneUnderGia : GradedHome {
 }  // namespace
 
 // The older sample with the poor stone as its recut plan: the report window's RECUT grades the
-// plan under each laboratory as the poor stone's own run does, GIA and IIDGR included.
+// plan under each laboratory as the poor stone's own run does, GIA and IIDGR included, where
+// the stone shown grades otherwise.
 TEST(ReportWindowStone, ItsRecutGradesThePlanAsThePlansOwnRun) {
     const std::pair<const char*, int> laboratories[] = {{"GIA", lab::GIA},
                                                         {"IIDGR", lab::IIDGR},
@@ -82,8 +83,11 @@ TEST(ReportWindowStone, ItsRecutGradesThePlanAsThePlansOwnRun) {
     GradedHome plan("poor_stone.txt");
     plan.road();
     GradedHome t("older_generation.txt");
-    std::filesystem::copy_file(kSamples / "poor_stone.txt", t.home() / "POLISH_RECUT.txt");
     t.road();
+    // The plan written beside the stone, imported by the report row's "Load Reports".
+    std::filesystem::copy_file(kSamples / "poor_stone.txt", t.home() / "POLISH_RECUT.txt");
+    t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
+    ASSERT_EQ(t.reportRows("Select TABLE_PC from RecutRound1").size(), 1u);
     auto& report = newReports(t);
     for (const auto& [cutLab, tab] : laboratories) {
         SCOPED_TRACE(cutLab);
