@@ -1,6 +1,7 @@
 // encipher_file PLAIN OUT KEY: enciphers PLAIN into OUT with the program's file cipher.
 // The nonce is the one of the plain bytes (their digest's), so the same data and key
-// give the same file at every build, and the program tells a file changed since. OUT is written under a temporary name and renamed at the end.
+// give the same file at every build. OUT is written under a temporary name and renamed at
+// the end.
 #include "common/file_cipher.h"
 
 #include <cstdint>

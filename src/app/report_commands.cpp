@@ -21,6 +21,7 @@
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
 #include "grading/actual_stone_graded.h"
+#include "grading/cut_verdict_shown.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
@@ -31,6 +32,7 @@
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_state.h"
+#include "multigrade/stone_as_recorded_pairs.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -286,6 +288,8 @@ void storeShownStone(Program& program) {
             // The grading switched its values between GIA's rounded set and the measured
             // one: the record takes the stone as recorded, in its own texts.
             program.input.StoneParams = program.input.ActualRecordParams;
+            // With the cut border verdict its check found, not the proposal's "not checked".
+            step([&] { showCutVerdictOfStoneShown(program); });
             step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
         }
     }
@@ -411,7 +415,7 @@ void loadReportsCommand(Program& program) {
 void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
     {
-        const ActualStoneGraded actual(program);
+        const StoneAsRecordedPairs stone(program);
         Command5_Click(program, true);
     }
     shown.putBack();

@@ -127,17 +127,6 @@ void noteCleanEnd(Program& program) {
     });
 }
 
-void reportsDatabaseFailed(Program& program, const std::string& why) {
-    constexpr const char* kNothingKept = "Nothing of this stone was recorded.";
-    program.app.runFailed = why + " " + kNothingKept;
-    platform::MessageRequest message;
-    message.prompt = why + "\r\n" + kNothingKept;
-    message.buttons = platform::MsgBoxButtons::OKOnly;
-    message.icon = platform::MsgBoxIcon::Critical;
-    vb::step([&] { program.dialogs().msgBox(message); });
-    endProgram();
-}
-
 void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     const auto& folder = program.folder;
     std::error_code ec;

@@ -41,10 +41,7 @@ void refuseMissingWithoutBackup(Program& program);
 // database in use by another program ends the run (reportsDatabaseFailed), one that
 // cannot be opened for another reason is refused as above.
 void OpenReportsDb(Program& program);
-// The reports database cannot take this stone (another program holds it locked, it is
-// read-only or full, or the stone's records could not be committed): the reason is kept
-// (AppState::runFailed) and shown, and the program ends; nothing of this stone is kept.
-[[noreturn]] void reportsDatabaseFailed(Program& program, const std::string& why);
+// reportsDatabaseFailed (reportdb/reports_connection.h) ends a run the database cannot take.
 // RestoreReportsDb (app/reports_db_restore.h) puts "1.bak" back in place.
 
 }  // namespace SetR7ProcessStatus

@@ -51,6 +51,7 @@
 #include "program.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "reportdb/stone_record.h"
 #include "symmetry/gia_symmetry_step.h"

@@ -13,7 +13,7 @@
 #include "common/laboratory.h"
 #include "common/report_presentation.h"
 #include "forms/forms.h"
-#include "grading/gia_value_switch.h"
+#include "grading/cut_verdict_shown.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -79,25 +79,19 @@ void CheckCutBorder(Program& program, int16_t show) {
 
 namespace facetrix {
 
-namespace {
-
-// The GIA check's verdict is another stone's than the one shown: the stone as loaded was
-// edited since, or the values it grades moved (manual entry, the GIA value switch). A recut
-// proposal shown keeps the verdict of the stone it was made from, which the actual record,
-// BorderLine and the print describe.
-bool verdictOfAnotherStone(const Program& program) {
-    const auto& state = program.borderline;
-    if (state.BorderChecked != 1 || program.input.ProposalShown) return false;
-    return !state.checkedStone || !sameStoneValues(*state.checkedStone, giaGradedValues(program));
-}
-
-}  // namespace
-
 bool checkCutBorderOfStoneShown(Program& program, int16_t show) {
     auto& state = program.borderline;
     if (state.giaCheckRunning) return false;
-    if (verdictOfAnotherStone(program)) {
-        checkCutBorderAgain(program, show);
+    if (cutVerdictOfAnotherStone(program)) {
+        // The stone as loaded edited since, or the values GIA grades moved (manual entry, the
+        // GIA value switch): the stone shown is checked again. A recut proposal is not: the
+        // check's table and the prints keep the stone it was made from, and the proposal
+        // shows and stores no verdict.
+        if (!program.input.ProposalShown) {
+            checkCutBorderAgain(program, show);
+            return true;
+        }
+        showCutVerdictOfStoneShown(program);
         return true;
     }
     const bool runs = state.BorderChecked != 1 && program.app.OptBorderlineChecking == "1";

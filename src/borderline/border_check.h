@@ -25,8 +25,9 @@ void CheckCutBorder(Program& program, int16_t show);
 // ("Refresh Reports", the tool bar's "Check Borderline", the border buttons, the viewer's
 // SAVE). The last GIA check's verdict stands for the stone it looked at alone: when the
 // stone shown (the stone as loaded or an edit of it) is another, that verdict is forgotten
-// and the stone checked again. Returns whether the verdict may have changed (a check ran,
-// or one was forgotten).
+// and the stone checked again; a recut proposal it did not look at is shown "not checked"
+// (src/grading/cut_verdict_shown.h). Returns whether the verdict shown may have changed (a
+// check ran, one was forgotten, or none is shown).
 bool checkCutBorderOfStoneShown(Program& program, int16_t show);
 // The verdict of the stone before forgotten (its marks, the button at rest, BorderLine
 // emptied) and the stone shown checked again, of the kind (extensive or not) of the GIA

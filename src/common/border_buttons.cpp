@@ -47,6 +47,14 @@ void showCutBorder(Program& program, const CutBorderShown& shown) {
     show(program);
 }
 
+void showCutBorderNotChecked(Program& program) {
+    GradingState& grading = program.grading;
+    grading.panel.set(panelRow::CutBorder, "CUT Border not checked");
+    grading.borderMarks.cutColour = forms::SystemColors::ButtonFace;
+    grading.borderMarks.removalShown = false;
+    show(program);
+}
+
 void markSymmetryBorder(Program& program, BorderShift shift, forms::Color colour) {
     GradingState& grading = program.grading;
     grading.panel.set(panelRow::SymmetryBorder, shiftCaption("SYM", shift));

@@ -36,6 +36,9 @@ struct CutBorderShown {
 CutBorderShown cutBorderShown(const Program& program);
 // The cut button and the removal button shown again as a check left them.
 void showCutBorder(Program& program, const CutBorderShown& shown);
+// The cut button "CUT Border not checked" on a plain face and the removal button hidden:
+// the stone shown is one no check looked at, so no verdict is shown for it.
+void showCutBorderNotChecked(Program& program);
 // The symmetry button: "SYM-Degrades Border-Line" or "SYM-Upgrades Border-Line".
 void markSymmetryBorder(Program& program, BorderShift shift, forms::Color colour);
 // The cut button "SAFE CUT Border" in grey and the removal button hidden; with

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,15 +218,16 @@ std::string Crypto::decipher(const std::string& enciphered, const std::string& p
     std::string plain;
     plain.reserve(enciphered.size() - kHeaderSize - kCheckSize);
     applyKeyBlocks(std::string_view(enciphered).substr(kHeaderSize + kCheckSize), password, *nonce, plain, events);
-    if (nonceFor(plain) != *nonce)
-        refuse("its data were changed or cut short (they do not give the digest its header holds)");
     return plain;
 }
 
 void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                          const PendingEvents& events) const {
     const std::string plain = platform::readPlainFile(InFileName);
-    writeFile(OutFileName, encipher(plain, Password, nonceFor(plain), events));
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    const int32_t nonce = std::uniform_int_distribution<int32_t>(0, std::numeric_limits<int32_t>::max())(draw);
+    writeFile(OutFileName, encipher(plain, Password, nonce, events));
 }
 
 void Crypto::writePlain(const std::string& OutFileName, const std::string& plain) {

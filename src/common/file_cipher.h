@@ -2,9 +2,9 @@
 // a SHA-256 construction with its own round constants, keyed by password, nonce
 // and block number. Used for the laboratory combination data.
 //
-// The nonce of a file is the first 31 bits of its data's digest (nonceFor), so the
-// header, whose check block binds the nonce to the key, also tells whether the data
-// are those the file was made from: deciphering refuses a file changed anywhere.
+// The header's check block binds the nonce, whatever it is, to the key: deciphering
+// refuses a file whose header the key does not give. The data carry no check of their
+// own; their reader tells whether they are whole.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     // Byte-wise XOR of two texts of equal length; the empty text when they differ.
     static std::string XorStrings(const std::string& data, const std::string& key);
 
-    // Enciphers the file under the nonce of its data. Failures (files that cannot be
+    // Enciphers the file under a nonce drawn at random. Failures (files that cannot be
     // opened) reach the caller as vb::Failure.
     void EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                      const PendingEvents& events = {}) const;
@@ -42,10 +42,10 @@ public:
     // The same on bytes held in memory; the nonce is given.
     std::string encipher(const std::string& plain, const std::string& password, int32_t nonce,
                          const PendingEvents& events = {}) const;
-    // The data of an enciphered file. A vb::Failure, whose text says what is wrong ("it is
-    // empty", "the key does not open it ...", ...), for a file shorter than its header, with
-    // other first letters or version, whose check block the password does not give, or
-    // whose data do not give the nonce of its header.
+    // The data of an enciphered file, under whatever nonce its header holds. A vb::Failure,
+    // whose text says what is wrong ("it is empty", "the key does not open it ...", ...), for
+    // a file shorter than its header, with other first letters or version, or whose check
+    // block the password and the header's nonce do not give.
     std::string decipher(const std::string& enciphered, const std::string& password,
                          const PendingEvents& events = {}) const;
 
@@ -54,7 +54,8 @@ public:
     // reason when it cannot be written.
     static void writePlain(const std::string& OutFileName, const std::string& plain);
 
-    // The nonce that data are enciphered under: the first 31 bits of their digest.
+    // A nonce drawn from data, the first 31 bits of their digest: for a writer that wants
+    // the same file from the same data at every build.
     int32_t nonceFor(const std::string& plain) const;
     // The nonce an enciphered file's header holds; nothing for a file shorter than it.
     static std::optional<int32_t> storedNonce(const std::string& enciphered);

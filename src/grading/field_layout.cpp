@@ -7,6 +7,7 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
+#include "grading/cut_verdict_shown.h"
 #include "input/borderline_state.h"
 #include "program.h"
 
@@ -41,7 +42,7 @@ void ShowLabFields(Program& program, int16_t Index) {
     }
     // The cut border button says what the stone's check found, whichever laboratory is
     // laid out, as the records and the report do; the check runs once per stone.
-    if (const auto& checked = program.borderline.checkedCutBorder) showCutBorder(program, *checked);
+    showCutVerdictOfStoneShown(program);
     program.grading.resultViews->fieldsLaidOut(program, Index);
 }
 

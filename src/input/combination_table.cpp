@@ -3,8 +3,8 @@
 #include "input/combination_table.h"
 
 #include "common/file_cipher.h"
-#include "common/profile_readers.h"
 #include "input/input_state.h"
+#include "input/scan_export_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
@@ -12,11 +12,13 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "vb/failure.h"
-#include "vb/number.h"
 #include "vb/step.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace facetrix {
@@ -74,60 +76,96 @@ PlainCopy readPlainCopy(const std::filesystem::path& copy) {
     return held;
 }
 
-// The combination data, deciphered from the enciphered file; when that cannot be read
-// whole, the plain copy if it is the data the digest in the file's header names (a copy
-// made while the file was whole). fault says what is wrong with the enciphered file.
-struct CombinationData {
-    std::optional<std::string> plain;
-    std::string fault;  // "" when the file was read whole
+// The combination file deciphered and its records read: the records, or what is wrong
+// with the file ("" when it is whole) and the nonce its header holds, if it has one.
+struct CombinationFile {
+    std::vector<std::string> records;
+    std::string fault;
+    std::optional<int32_t> nonce;
+    std::string plain;
 };
 
-CombinationData combinationData(Program& program, const std::filesystem::path& original, const PlainCopy& copy) {
-    CombinationData data;
+// Why a record read into the table is not one a grading can use ("" when it is): its nine
+// fields plain decimals, the class serial a whole one. Fields are named in the order of
+// the record text, which puts the second and third the other way round.
+std::string recordFault(const CombinationRecord& record) {
+    const auto held =
+        std::count_if(record.fields.begin(), record.fields.end(), [](const auto& f) { return f.has_value(); });
+    if (held < 9) return "it has " + std::to_string(held) + " of its 9 fields";
+    for (std::size_t inText = 0; inText < 9; ++inText) {
+        const std::string& text = *record.fields[inText == 1 ? 2 : inText == 2 ? 1 : inText];
+        const bool whole = inText != 8 || text.find('.') == std::string::npos;
+        if (!isPlainDecimal(text) || !whole)
+            return "its field " + std::to_string(inText + 1) + " is no " + (inText == 8 ? "whole number" : "number");
+    }
+    return std::string();
+}
+
+// The records of data deciphered, or why they are not whole: a count that is missing or
+// no whole number from 0 to 32767, a record they count and lack, or one no grading can use.
+void readCombinationRecords(CombinationFile& file) {
+    const platform::ProfileSectionReading section("Sections", platform::profileOfText(file.plain));
+    const auto count = section.value("TotalC");
+    if (!count) {
+        file.fault = "its count of records (TotalC) is missing";
+        return;
+    }
+    int n = -1;
+    const auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), n);
+    if (error != std::errc() || end != count->data() + count->size() || n < 0 || n > 32767 || !isPlainDecimal(*count)) {
+        file.fault = "its count of records (TotalC) is no whole number from 0 to 32767";
+        return;
+    }
+    InputState read;
+    read.CombinationTable.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        std::string key(1, 'C');
+        key += std::to_string(i + 1);
+        const auto text = section.value(key);
+        if (!text) {
+            file.fault = "it lacks its record " + key + " of the " + std::to_string(n) + " it counts";
+            return;
+        }
+        file.records.emplace_back(*text);
+        SetCombiData(read, file.records.back() + ",", i);
+        const std::string why = recordFault(read.CombinationTable[static_cast<std::size_t>(i)]);
+        if (!why.empty()) {
+            file.fault = "its record " + key + " is no combination: " + why;
+            return;
+        }
+    }
+}
+
+// The combination file beside the program, deciphered and read.
+CombinationFile readCombinationFile(Program& program, const std::filesystem::path& original) {
+    CombinationFile file;
     platform::OpenedFile opened(original);
     if (opened.missing()) {
-        data.fault = "was not found";
-        return data;
+        file.fault = "was not found";
+        return file;
     }
-    const Crypto crypto;
-    std::string enciphered;
     try {
         if (!opened.ok()) {
             opened.noteRefusal();
             throw vb::Failure(platform::kFileRefused, opened.cause());
         }
-        enciphered = opened.readAll();
-        data.plain = crypto.decipher(enciphered, combinationKey(program));
-        return data;
+        const std::string enciphered = opened.readAll();
+        file.nonce = Crypto::storedNonce(enciphered);
+        file.plain = Crypto().decipher(enciphered, combinationKey(program));
     } catch (const vb::Failure& failure) {
-        data.fault = std::string("cannot be read: ") + failure.what();
+        file.fault = std::string("cannot be read: ") + failure.what();
+        return file;
     }
-    const auto nonce = Crypto::storedNonce(enciphered);
-    if (copy.bytes && nonce && crypto.nonceFor(*copy.bytes) == *nonce) data.plain = copy.bytes;
-    return data;
+    readCombinationRecords(file);
+    if (!file.fault.empty()) file.fault = "cannot be read: " + file.fault;
+    return file;
 }
 
-// The records the data count, each as the profile reader gives it, and the number of the
-// first one they lack (0 when none). A count that is no number fails; one of 0 or less
-// gives no records.
-struct CombinationRecords {
-    std::vector<std::string> records;
-    int32_t firstMissing = 0;
-};
-
-CombinationRecords readCombinationRecords(const std::string& plain) {
-    const auto reading = platform::profileOfText(plain);
-    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", reading.get()));
-    if (n <= 0) throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
-    CombinationRecords read;
-    for (int32_t i = 0; i < n; ++i) {
-        std::string key(1, 'C');
-        key += std::to_string(i + 1);
-        read.records.push_back(xProfileString::ReadProfileString("Sections", key, reading.get()));
-        // A missing key reads as "0", which no record of a combination is.
-        if (read.records.back() == "0" && read.firstMissing == 0) read.firstMissing = i + 1;
-    }
-    return read;
+// The note that ties the plain copy to the file it was made from: the nonce of that file's
+// header and the digest of the copy. A file whose header is left but whose data cannot be
+// read whole is known by it, and the copy, unchanged since, stands for its data.
+std::string copyNote(int32_t nonce, const std::string& copy) {
+    return std::to_string(nonce) + " " + Crypto().SHA256(copy);
 }
 
 }  // namespace
@@ -139,26 +177,36 @@ void xLoadCombinatios(Program& program) {
     const auto original = program.folder.find(kCombinationDataFile);
     const auto copyFile = combinationPlainCopy(program);
     const PlainCopy copy = readPlainCopy(copyFile);
-    const CombinationData data = combinationData(program, original, copy);
+    CombinationFile file = readCombinationFile(program, original);
     const std::string named = "The combination file " + original.string() + " ";
-    if (!data.plain) {
-        input.CombinationFault = named + data.fault;
-        tellCombinations(program, input.CombinationFault + ": IIDGR is not graded.");
-        return;
-    }
-    if (!data.fault.empty()) {
-        tellCombinations(program, named + data.fault + ": the run took the combinations from its copy " +
+    const std::string note = program.settings.get(kCombinationKeyPath, kCombinationCopyNoteName);
+    if (!file.fault.empty()) {
+        CombinationFile fromCopy;
+        if (copy.bytes && file.nonce && note == copyNote(*file.nonce, *copy.bytes)) {
+            fromCopy.plain = *copy.bytes;
+            readCombinationRecords(fromCopy);
+        }
+        if (fromCopy.plain.empty() || !fromCopy.fault.empty()) {
+            input.CombinationFault = named + file.fault;
+            tellCombinations(program, input.CombinationFault + ": IIDGR is not graded.");
+            return;
+        }
+        tellCombinations(program, named + file.fault + ": the run took the combinations from its copy " +
                                       copyFile.string() + ", made while it was whole.");
-    } else if (copy.bytes != data.plain) {
+        file = fromCopy;
+    } else {
         // The copy is the program's own: one that is missing, does not read whole or holds
-        // other bytes (damaged, or made from an earlier file) is made again.
+        // other bytes (damaged, or made from an earlier file) is made again, and noted as
+        // this file's.
         std::string unwritten;
-        if (!copy.notReplaceable.empty()) {
+        if (copy.bytes == file.plain) {
+            // Already this file's data.
+        } else if (!copy.notReplaceable.empty()) {
             unwritten = "Cannot write " + copyFile.string() + " (" + copy.notReplaceable + ")";
         } else {
             try {
                 std::filesystem::create_directories(copyFile.parent_path());
-                Crypto::writePlain(copyFile.string(), *data.plain);
+                Crypto::writePlain(copyFile.string(), file.plain);
             } catch (const std::exception& failure) {
                 unwritten = failure.what();
             }
@@ -166,19 +214,14 @@ void xLoadCombinatios(Program& program) {
         if (!unwritten.empty())
             tellCombinations(program, unwritten + ": the run took the laboratory combinations from " +
                                           original.string() + " itself.");
+        else if (const std::string made = copyNote(*file.nonce, file.plain); note != made)
+            vb::step([&] { program.settings.set(kCombinationKeyPath, kCombinationCopyNoteName, made); });
     }
 
-    const CombinationRecords read = readCombinationRecords(*data.plain);
-    if (read.firstMissing != 0) {
-        input.CombinationFault = "The laboratory combinations of " + original.string() + " lack their record number " +
-                                 std::to_string(read.firstMissing) + " of the " + std::to_string(read.records.size()) +
-                                 " they count";
-        tellCombinations(program, input.CombinationFault + ": IIDGR is not graded.");
-    }
     auto& table = input.CombinationTable;
-    table.assign(read.records.size(), CombinationRecord{});
-    for (std::size_t i = 0; i < read.records.size(); ++i)
-        SetCombiData(input, read.records[i] + ",", static_cast<int32_t>(i));
+    table.assign(file.records.size(), CombinationRecord{});
+    for (std::size_t i = 0; i < file.records.size(); ++i)
+        SetCombiData(input, file.records[i] + ",", static_cast<int32_t>(i));
 }
 
 void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {

@@ -18,6 +18,8 @@ constexpr const char* kCombinationDataFile = "Combinations.enc";
 // The setting that holds the combination key.
 constexpr const char* kCombinationKeyPath = "SOFTWARE\\Brillora\\Settings";
 constexpr const char* kCombinationKeyName = "CombinationKey";
+// The setting beside it that ties the plain copy to the combination file it was made from.
+constexpr const char* kCombinationCopyNoteName = "CombinationCopyOf";
 
 // The deciphered copy: beside the settings file, outside the program folder, and
 // readable by its owner only.
@@ -26,13 +28,14 @@ std::filesystem::path combinationPlainCopy(const Program& program);
 // key written into it first.
 std::string combinationKey(Program& program);
 
-// frmgrading.xLoadCombinatios: deciphers the combination data and reads every record
-// into CombinationTable. The data are checked against the digest the enciphered file's
-// header holds at every load; the plain copy is made again whenever it is not those data
-// byte for byte. A file that is missing or cannot be read whole (empty, cut short,
-// changed, a wrong key) is named with what the run did: it takes the copy when the
-// header's digest shows it whole, else it sets CombinationFault, and the pairs the
-// combinations decide are not graded. Data that lack records they count set it too.
+// frmgrading.xLoadCombinatios: deciphers the combination data, whatever nonce their file's
+// header holds, and reads every record into CombinationTable. Data are whole when they
+// count their records and hold each, with nine plain decimal fields. The plain copy is made
+// again whenever it is not those data byte for byte. A file that is missing or cannot be
+// read whole (empty, cut into its header, a check block the key does not give, data that
+// are not whole) is named with what is wrong and what the run did: it takes the copy when
+// the copy was made from a file with the same header and is unchanged since, else it sets
+// CombinationFault, and the pairs the combinations decide are not graded.
 void xLoadCombinatios(Program& program);
 
 // Splits one record text (ending with a comma) into the fields of record Index.

@@ -6,6 +6,7 @@
 #include "common/common_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
 #include "program.h"
 #include "reportdb/reports_db_restore.h"
 
@@ -32,6 +33,29 @@ std::string OpenConnection(Program& program) {
     std::string why = failure ? *failure : "it could not be opened";
     if (!why.empty() && why.back() == '.') why.pop_back();
     return why;
+}
+
+void reportsDatabaseFailed(Program& program, const std::string& why) {
+    constexpr const char* kNothingKept = "Nothing of this stone was recorded.";
+    program.app.runFailed = why + " " + kNothingKept;
+    platform::MessageRequest message;
+    message.prompt = why + "\r\n" + kNothingKept;
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Critical;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    endProgram();
+}
+
+void requireReportTables(Program& program, const db::Connection& con, const std::vector<std::string>& tables) {
+    if (!con.isOpen()) return;
+    for (const std::string& table : tables) {
+        bool held = true;
+        vb::step([&] { held = con.hasTable(table); });
+        if (!held)
+            reportsDatabaseFailed(program, "The database " + SetR7ProcessStatus::reportsDatabasePath(program).string() +
+                                               " is damaged: it lacks its table " + table +
+                                               ": the stone is not graded.");
+    }
 }
 
 db::Connection& reportConnection(Program& program) {

@@ -43,6 +43,18 @@ std::string OpenConnection(Program& program);
 // then find it closed without asking again.
 db::Connection& reportConnection(Program& program);
 
+// The reports database cannot take this stone (another program holds it locked, it is
+// read-only or full, it lacks a table a step reads, or the stone's records could not be
+// committed): the reason is kept (AppState::runFailed) and shown, and the program ends;
+// nothing of this stone is kept.
+[[noreturn]] void reportsDatabaseFailed(Program& program, const std::string& why);
+
+// A step that reads or fills tables of the reports database on con first looks that the
+// database holds each (letter case aside): one it lacks is named as a damaged database is,
+// and the run ends (reportsDatabaseFailed) rather than grade the stone from nothing. A
+// closed connection is left to the step, which then changes nothing.
+void requireReportTables(Program& program, const db::Connection& con, const std::vector<std::string>& tables);
+
 // Loads the main window: the writers are its routines, so its load (with what it opens)
 // has run before they touch the database.
 void loadMainWindowFirst(Program& program);

@@ -274,3 +274,43 @@ TEST(BorderButton, AnEditAfterTheExtensiveCheckIsCheckedAsExtensively) {
     EXPECT_NE(t.reportRow("BorderLine").at("TABLE_PLUS"), "")
         << "the edit is no border line without the extensive scenarios";
 }
+
+// The poor stone under GIA with a table allowance of 4 and the checking on: its own run finds
+// the table within its allowance of a GIA class border. "Recut in [EX] Sym" shows a proposal
+// (table 62.48) that the check, run once for the stone, did not look at: the button and the
+// recut record say so, whichever laboratory is laid out, and the removal button is hidden,
+// while the actual record, "BorderLine" and the print keep the stone's own verdict. "RELOAD
+// ACTUAL DATA" shows the stone with its verdict again. (The button and the recut record gave
+// the proposal the stone's "CUT-Degrades Border-Line".)
+TEST(BorderButton, ARecutProposalTheCheckDidNotLookAtShowsNoVerdict) {
+    GradedHome t("poor_stone.txt");
+    CapturingRenderer printer;
+    t.program.reports.renderer = &printer;
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
+    t.options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+    t.road();
+    auto& w = t.window();
+    const std::string own = "CUT-Degrades Border-Line";
+    ASSERT_EQ(w.Border_line.Caption(), own);
+    const auto ownTables = dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows;
+
+    t.program.forms.runUserRoad([&] { w.recutGradeSymButtons[0].click(); });
+    ASSERT_NE(t.program.input.StoneParams.at(stone::Table), "68.00");
+    const std::string none = "CUT Border not checked";
+    for (const int tab : {-1, 0, 2}) {
+        SCOPED_TRACE(tab);
+        if (tab >= 0) t.program.forms.runUserRoad([&] { w.TbPic[tab].Click(); });
+        EXPECT_EQ(w.Border_line.Caption(), none);
+        EXPECT_FALSE(w.Remove_border.Visible());
+    }
+    t.program.forms.runUserRoad([&] { w.refreshReportsButton.click(); });
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), none + "*") << "marked as the recut's own";
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), own);
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"BorderLine"}).rows, ownTables);
+    printShown(t);
+    EXPECT_TRUE(printer.shows("Border line: cut " + own + ","));
+
+    t.program.forms.runUserRoad([&] { w.reloadActualButton.click(); });
+    expectVerdict(t, printer, own);
+}

@@ -211,19 +211,20 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/DMC_Original.txt", Form::ReadOnly, 4,
          " was not written (permission denied: the system does not let this user write it): it still holds what it "
          "held before this stone."},
-        // The combination file is checked against the digest its header holds. The road
-        // has the plain copy of its first run: where the header is left it takes the copy,
-        // whose digest is the header's; else IIDGR, whose grade they decide, is not graded.
+        // The combination file's header is checked against the key, its data by their
+        // records. The road has the plain copy of its first run, noted with the file's
+        // header: where the header is left it takes the copy; else IIDGR, whose grade they
+        // decide, is not graded.
         {"home/Combinations.enc", Form::Missing, 5, " was not found: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Empty, 5, " cannot be read: it is empty: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Random, 5,
          " cannot be read: its first four bytes are not those of an enciphered file: IIDGR is not graded."},
         {"home/Combinations.enc", Form::Truncated, 0,
-         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
-         "run took the combinations from its copy "},
+         " cannot be read: its record C82 is no combination: it has 7 of its 9 fields: the run took the "
+         "combinations from its copy "},
         {"home/Combinations.enc", Form::Scrambled, 0,
-         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
-         "run took the combinations from its copy "},
+         " cannot be read: its record C104 is no combination: it has 3 of its 9 fields: the run took the "
+         "combinations from its copy "},
         // The plain copy, the program's own, is made again from the combination file
         // whenever it is not its data, whatever it holds.
         {"Combinations.ini", Form::Truncated, 0, ""},

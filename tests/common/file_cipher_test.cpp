@@ -2,6 +2,7 @@
 // (tests/fixtures/cipher/make_known_answers.py).
 #include "common/file_cipher.h"
 
+#include "support/cipher_layout.h"
 #include "vb/failure.h"
 
 #include <filesystem>
@@ -57,7 +58,8 @@ TEST(Crypto, XorStringsNeedsEqualLengths) {
     EXPECT_EQ(Crypto::XorStrings("abc", "ab"), "");
 }
 
-// The known file is enciphered under the nonce of its data, the first 31 bits of their digest.
+// The known file is enciphered under the nonce drawn from its data, the first 31 bits of their
+// digest, as the build's tool enciphers.
 TEST(Crypto, EnciphersAsTheKnownFileAndBack) {
     const Crypto crypto;
     const std::string plain = readFile(kFixtures / "combination.plain");
@@ -67,12 +69,14 @@ TEST(Crypto, EnciphersAsTheKnownFileAndBack) {
     EXPECT_EQ(crypto.decipher(known, "9021750628174035"), plain);
 }
 
-// A file changed anywhere, cut short or grown, or opened with another key is refused with
-// what is wrong with it: the header's check block binds the nonce to the key, and the nonce
-// is the digest of the data.
-TEST(Crypto, AFileChangedAnywhereIsRefusedSayingWhatIsWrong) {
+// A file is refused for what its header proves: too short for it, other first letters or
+// version, or a check block the key and the stored nonce do not give (another key, a nonce
+// or check block changed). Its data carry no check: changed, cut short or grown, they
+// decipher as they stand, and their reader judges them.
+TEST(Crypto, AFileIsRefusedForWhatItsHeaderProves) {
     const Crypto crypto;
     const std::string known = readFile(kFixtures / "combination.enc");
+    const std::string plain = readFile(kFixtures / "combination.plain");
     const std::string key = "9021750628174035";
     const auto refusal = [&](const std::string& enciphered, const std::string& password) -> std::string {
         try {
@@ -85,18 +89,35 @@ TEST(Crypto, AFileChangedAnywhereIsRefusedSayingWhatIsWrong) {
     EXPECT_EQ(refusal("", key), "it is empty");
     EXPECT_EQ(refusal(known.substr(0, 20), key), "it is cut short (20 of the 40 bytes of its header)");
     EXPECT_EQ(refusal(known, "9021750628174036"), "the key does not open it (a wrong key, or its header was changed)");
-    const std::string changedData = "its data were changed or cut short (they do not give the digest its header holds)";
-    EXPECT_EQ(refusal(known.substr(0, known.size() - 1), key), changedData);
-    EXPECT_EQ(refusal(known.substr(0, 40), key), changedData);
-    EXPECT_EQ(refusal(known + "x", key), changedData);
+    EXPECT_EQ(crypto.decipher(known.substr(0, known.size() - 1), key), plain.substr(0, plain.size() - 1));
+    EXPECT_EQ(crypto.decipher(known.substr(0, 40), key), "");
+    EXPECT_EQ(crypto.decipher(known + "x", key).substr(0, plain.size()), plain);
     for (std::size_t at = 0; at < known.size(); ++at) {
         std::string changed = known;
         changed[at] = static_cast<char>(changed[at] ^ 0x01);
-        const std::string why = refusal(changed, key);
         const char* expected = at < 4    ? "its first four bytes are not those of an enciphered file"
                                : at < 40 ? "the key does not open it (a wrong key, or its header was changed)"
-                                         : changedData.c_str();
-        EXPECT_EQ(why, expected) << "byte " << at;
+                                         : "";
+        EXPECT_EQ(refusal(changed, key), expected) << "byte " << at;
+        if (at >= 40) {
+            std::string data = plain;
+            data[at - 40] = static_cast<char>(data[at - 40] ^ 0x01);
+            EXPECT_EQ(crypto.decipher(changed, key), data) << "byte " << at;
+        }
+    }
+}
+
+// Whatever nonce a writer chose, from 0 to the largest and below 0 as well, the file laid
+// out as its format gives it deciphers to its data; the program's writer lays it out alike.
+TEST(Crypto, AnyNonceDeciphers) {
+    const Crypto crypto;
+    const std::string plain = readFile(kFixtures / "combination.plain");
+    for (const int32_t nonce : {0, 1, 123456789, 2147483647, -1, -2147483647 - 1}) {
+        SCOPED_TRACE(nonce);
+        const std::string file = testing::laidOutCipherFile(plain, "9021750628174035", nonce);
+        EXPECT_EQ(crypto.encipher(plain, "9021750628174035", nonce), file);
+        EXPECT_EQ(Crypto::storedNonce(file), nonce);
+        EXPECT_EQ(crypto.decipher(file, "9021750628174035"), plain);
     }
 }
 
@@ -136,6 +157,7 @@ TEST(Crypto, FilesRoundTripAndThePlainCopyIsTheOwnersOnly) {
     std::ofstream(folder / "in.ini", std::ios::binary) << plain;
     crypto.EnCryptFile((folder / "in.ini").string(), (folder / "sealed.enc").string(), "pw");
     EXPECT_EQ(std::filesystem::file_size(folder / "sealed.enc"), plain.size() + 40);
+    EXPECT_GE(Crypto::storedNonce(readFile(folder / "sealed.enc")).value_or(-1), 0) << "drawn from 0 up";
     crypto.DeCryptFile((folder / "sealed.enc").string(), (folder / "out.ini").string(), "pw");
     EXPECT_EQ(readFile(folder / "out.ini"), plain);
     struct stat info {};

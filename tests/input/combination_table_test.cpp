@@ -6,6 +6,7 @@
 #include "input/input_state.h"
 #include "platform/plain_file.h"
 #include "platform/settings.h"
+#include "support/cipher_layout.h"
 #include "support/unwritable_file.h"
 #include "test_program.h"
 #include "vb/step.h"
@@ -203,15 +204,20 @@ TEST(xLoadCombinatios, ACopyThatCannotBeMadeAgainIsNamed) {
 }
 
 // A combination file that is missing or cannot be read whole is named with what the run
-// did: with a whole copy and the file's header, whose digest shows the copy whole, it takes
-// the copy; otherwise it has no combinations and the pairs they decide are not graded. A
-// load after the file is put back is whole again and says nothing.
+// did: with a whole copy made from a file of the same header, it takes the copy; otherwise
+// it has no combinations and the pairs they decide are not graded. A load after the file is
+// put back is whole again and says nothing.
 TEST(xLoadCombinatios, AFileThatCannotBeReadWholeIsNamedWithWhatTheRunDid) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path& file)> damage;
         const char* fault;  // after "The combination file <path> "
-        bool header;        // the file keeps the header, whose digest shows the copy whole
+        bool header;        // the file keeps the header of the file the copy was made from
+    };
+    const auto cutBy = [](std::uintmax_t bytes) {
+        return [bytes](const std::filesystem::path& file) {
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) - bytes);
+        };
     };
     const auto resized = [](std::uintmax_t size) {
         return [size](const std::filesystem::path& file) { std::filesystem::resize_file(file, size); };
@@ -223,16 +229,18 @@ TEST(xLoadCombinatios, AFileThatCannotBeReadWholeIsNamedWithWhatTheRunDid) {
             writeBytes(file, bytes);
         };
     };
-    const std::string changed =
-        "cannot be read: its data were changed or cut short (they do not give the digest its header holds)";
     const std::string noKey = "cannot be read: the key does not open it (a wrong key, or its header was changed)";
     const std::vector<Case> cases = {
         {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "was not found", false},
         {"empty", resized(0), "cannot be read: it is empty", false},
         {"cut into its header", resized(30), "cannot be read: it is cut short (30 of the 40 bytes of its header)",
          false},
-        {"cut short by a byte", resized(102), changed.c_str(), true},
-        {"a byte of its data changed", changedAt(70), changed.c_str(), true},
+        {"cut into its last record", cutBy(3),
+         "cannot be read: its record C2 is no combination: its field 9 is no whole number", true},
+        {"cut to its first record", cutBy(35), "cannot be read: it lacks its record C2 of the 2 it counts", true},
+        {"cut to its header", resized(40), "cannot be read: its count of records (TotalC) is missing", true},
+        {"a byte of its data changed", changedAt(70),
+         "cannot be read: its record C1 is no combination: its field 2 is no number", true},
         {"a letter changed", changedAt(1), "cannot be read: its first four bytes are not those of an enciphered file",
          true},
         {"its nonce changed", changedAt(5), noKey.c_str(), false},
@@ -278,37 +286,89 @@ TEST(xLoadCombinatios, AFileThatCannotBeReadWholeIsNamedWithWhatTheRunDid) {
     }
 }
 
-// Whole data are read as they stand: records they lack are named (a record missing reads
-// "0", which would fail the IIDGR row), a count that is missing or no number reads none.
-TEST(xLoadCombinatios, RecordsAsTheDataHoldThem) {
+// Data are read as they stand when they are whole: a count of 0 gives no records and says
+// nothing. Data the check block lets through but that are not whole are named with what
+// they lack, and nothing is taken from them: a count that is missing or no whole number, a
+// record they count and lack, or one whose nine fields are not numbers (a record that
+// lacks the star or holds no number where one is read fails every IIDGR row).
+TEST(xLoadCombinatios, DataThatAreNotWholeAreNamedWithWhatTheyLack) {
+    const std::string c1 = "C1=56,34.5,40.8,50,78,0,0,3,1\r\n";
     struct Case {
-        const char* data;
+        std::string data;
         size_t records;
-        const char* field1OfLast;
-        const char* told;  // "" for no message
+        const char* fault;  // after "cannot be read: "; "" for whole data
     };
     const Case cases[] = {
-        {"[Sections]\r\nTotalC=3\r\nC1=1\r\nC2=2\r\n", 3, "0", " lack their record number 3 of the 3 they count"},
-        {"[Sections]\r\nC1=1\r\n", 0, "", ""},
-        {"[Sections]\r\nTotalC=x\r\n", 0, "", ""},
+        {"[Sections]\r\nTotalC=0\r\n", 0, ""},
+        {"[Sections]\r\nTotalC=1\r\n" + c1 + "C2=x\r\n", 1, ""},
+        {"[Sections]\r\nTotalC=1\r\nC1=,,56,34.5,40.8,50,78,0,0,3,1,more\r\n", 1, ""},
+        {"[Sections]\r\nC1=1\r\n", 0, "its count of records (TotalC) is missing"},
+        {"[Sections]\r\nTotalC=x\r\n", 0, "its count of records (TotalC) is no whole number from 0 to 32767"},
+        {"[Sections]\r\nTotalC=-1\r\n", 0, "its count of records (TotalC) is no whole number from 0 to 32767"},
+        {"[Sections]\r\nTotalC=40000\r\n", 0, "its count of records (TotalC) is no whole number from 0 to 32767"},
+        {"[Sections]\r\nTotalC=3\r\n" + c1 + "C2=" + c1.substr(3), 0, "it lacks its record C3 of the 3 it counts"},
+        {"[Sections]\r\nTotalC=2\r\n" + c1 + "C2=,,5,6\r\n", 0,
+         "its record C2 is no combination: it has 2 of its 9 fields"},
+        {"[Sections]\r\nTotalC=1\r\nC1=56,34.5,40.8,x,78,0,0,3,1\r\n", 0,
+         "its record C1 is no combination: its field 4 is no number"},
+        {"[Sections]\r\nTotalC=1\r\nC1=56,34.5,40.8,50,78,0,0,3 ,1\r\n", 0,
+         "its record C1 is no combination: its field 8 is no number"},
+        {"[Sections]\r\nTotalC=1\r\nC1=56,34.5,40.8,50,78,0,0,3,1.5\r\n", 0,
+         "its record C1 is no combination: its field 9 is no whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
         LoadedCombinations t;
-        const Crypto crypto;
-        writeBytes(t.enciphered(), crypto.encipher(c.data, "9021750628174035", crypto.nonceFor(c.data)));
-        vb::step([&] { xLoadCombinatios(t.t.program); });
-        const auto& table = t.t.program.input.CombinationTable;
-        ASSERT_EQ(table.size(), c.records);
-        if (c.records) {
-            EXPECT_EQ(table.back().fields[0].value_or(""), c.field1OfLast);
-            EXPECT_FALSE(table.back().fields[1].has_value());
+        std::filesystem::remove(t.copy());
+        writeBytes(t.enciphered(), testing::laidOutCipherFile(c.data, "9021750628174035", 123456789));
+        xLoadCombinatios(t.t.program);
+        EXPECT_EQ(t.t.program.input.CombinationTable.size(), c.records);
+        if (*c.fault) {
+            const std::string fault = "The combination file " + t.enciphered().string() + " cannot be read: " + c.fault;
+            EXPECT_EQ(t.t.program.input.CombinationFault, fault);
+            EXPECT_EQ(t.t.dialogs.prompts(), std::vector<std::string>{fault + ": IIDGR is not graded."});
+            EXPECT_FALSE(std::filesystem::exists(t.copy()));
+        } else {
+            EXPECT_EQ(t.t.program.input.CombinationFault, "");
+            EXPECT_TRUE(t.t.dialogs.prompts().empty());
+            EXPECT_EQ(bytesOf(t.copy()), c.data);
         }
-        EXPECT_EQ(bytesOf(t.copy()), c.data);
-        const std::string fault =
-            *c.told ? "The laboratory combinations of " + t.enciphered().string() + c.told : std::string();
-        EXPECT_EQ(t.t.program.input.CombinationFault, fault);
-        EXPECT_EQ(t.t.dialogs.prompts().size(), *c.told ? 1u : 0u);
+    }
+}
+
+// The shipped combination file deciphered and laid out again under other nonces, as another
+// writer would, reads as the shipped one: the same records, nothing said, and its copy the
+// same data, which stands in for the file when a later one under that nonce is damaged.
+TEST(xLoadCombinatios, AFileUnderAnyNonceReadsAsTheShippedOne) {
+    const std::string key = "9021750628174035";
+    const std::string shipped = bytesOf(std::filesystem::path(FACETRIX_BUILT_HOME) / "Combinations.enc");
+    const std::string data = testing::dataOfCipherFile(shipped, key);
+    testing::TestProgram first;
+    std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / "Combinations.enc",
+                               first.home / "Combinations.enc", std::filesystem::copy_options::overwrite_existing);
+    xLoadCombinatios(first.program);
+    const auto& records = first.program.input.CombinationTable;
+    ASSERT_EQ(records.size(), 162u);
+    ASSERT_EQ(first.program.input.CombinationFault, "");
+    for (const int32_t nonce : {0, 1, 123456789, 2147483647}) {
+        SCOPED_TRACE(nonce);
+        LoadedCombinations c;
+        const std::string file = testing::laidOutCipherFile(data, key, nonce);
+        writeBytes(c.enciphered(), file);
+        xLoadCombinatios(c.t.program);
+        const auto& table = c.t.program.input.CombinationTable;
+        ASSERT_EQ(table.size(), records.size());
+        for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].fields, records[i].fields) << "record " << i;
+        EXPECT_EQ(c.t.program.input.CombinationFault, "");
+        EXPECT_TRUE(c.t.dialogs.prompts().empty());
+        EXPECT_EQ(bytesOf(c.copy()), data);
+
+        writeBytes(c.enciphered(), file.substr(0, file.size() / 2));
+        xLoadCombinatios(c.t.program);
+        EXPECT_EQ(c.t.program.input.CombinationTable.size(), records.size());
+        EXPECT_EQ(c.t.program.input.CombinationFault, "");
+        ASSERT_EQ(c.t.dialogs.prompts().size(), 1u);
+        EXPECT_NE(c.t.dialogs.prompts()[0].find("the run took the combinations from its copy"), std::string::npos);
     }
 }
 

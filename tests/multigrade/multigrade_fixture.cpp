@@ -11,6 +11,7 @@
 #include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "reports/report_files.h"
+#include "support/imported_tables.h"
 #include "support/sample_stone_values.h"
 
 #include <filesystem>
@@ -110,6 +111,7 @@ const fs::path& templateHome() {
             round5 += std::string(", ") + c + "_AZIMUTH_DEV_IDEAL_DEG_DEV TEXT";
         reports.execute(round5 + ", GIRDLE_TYPE_DEV TEXT)");
         reports.execute("INSERT INTO Round5 (RID) VALUES (101)");
+        addImportedTables(reports);
         reports.execute("COMMIT");
         reports.close();
         return d;

@@ -6,6 +6,7 @@
 #include "common/common_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "support/imported_tables.h"
 #include "support/temp_program.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@ public:
         maker.create(t.home() / "Reports.mdb");
         maker.execute("BEGIN");
         for (const char* statement : schema) maker.execute(statement);
+        testing::addImportedTables(maker);
         maker.execute("COMMIT");
         maker.close();
         program().common.ReportConnection.open(t.home() / "Reports.mdb");
