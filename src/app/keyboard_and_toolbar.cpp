@@ -21,6 +21,7 @@
 #include "forms/text_box.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
+#include "grading/actual_stone_graded.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -189,11 +190,15 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
             program.dialogs().msgBox(message);
             return;
         }
-        // The FacetWare figures are the report window's; the main window keeps its stone,
-        // which the report window reads as the window shows it. The main window's reports
+        // The FacetWare figures are the report window's, of the stone it grades: the stone as
+        // recorded, never a proposal shown beside it (whose figures would stay for the stone
+        // as loaded after RELOAD). The main window keeps its stone. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record
         // through it, and the main window's roads after it (Load Reports) write through it.
-        fillFacetWareFigures(program);
+        {
+            const ActualStoneGraded recorded(program);
+            fillFacetWareFigures(program);
+        }
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();

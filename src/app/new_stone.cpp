@@ -9,6 +9,8 @@
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "input/borderline_state.h"
 #include "input/main_window_link.h"
 #include "program.h"
@@ -71,12 +73,20 @@ void forgetRecut(Program& program) {
     vb::step([&] { mainwin::clearRecutPanel(program); });
 }
 
+// The report window is about the stone before: it closes, so that no report, print or
+// export of it goes out under the new stone. "New Reports" opens it on the new stone.
+void closeReportWindow(Program& program) {
+    if (auto* report = program.forms.find<ReportForm>(); report && report->isLoaded())
+        vb::step([&] { report->Unload(); });
+}
+
 }  // namespace
 
 void forgetStoneBefore(Program& program, const std::string& cuttingType) {
     auto& app = program.app;
     app.ctype = cuttingType;
     app.CuttingType = cuttingType;
+    closeReportWindow(program);
     app.StartGiaClass.clear();
     emptyStoneShownTables(program.common.ReportConnection);
     forgetSymmetry(program);

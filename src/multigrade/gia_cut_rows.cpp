@@ -2,8 +2,8 @@
 // its tile grades: src/engines/gia/gia_family_reading.h), the overall grade and the 29
 // columns of sub-grades, girdle descriptions, FacetWare and digging/painting results. The
 // IIDGR grade takes the laboratory's combinations, as its tile does. The report window's
-// recut plan, and its grade data without a stone of the main window, are graded from the
-// grade data's columns.
+// recut plan is read as a stone, as the other laboratories' rows read it, its grid cell
+// included; its grade data without a stone of the main window are graded from their columns.
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
@@ -12,7 +12,6 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_family_reading.h"
 #include "engines/gia/gia_state.h"
-#include "grading/actual_stone_graded.h"
 #include "grading/gia_value_switch.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_columns.h"
@@ -54,22 +53,31 @@ std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
                             in[12], in[13], in[14], in[15], in[16], in[17], in[18], in[19]);
 }
 
-// The report window's rows grade its grade data where the other laboratories' rows do (its
-// recut plan, its import without a stone of the main window); the main window's grade the
-// values of its stone in recut mode too.
-bool gradesGradeData(const CutRowTarget& target) { return target.reportWindow && PairRowStone::readsGradeData(target); }
-
-// On the report window, the main window's stone as recorded in the parameter array while
-// the object lives (the engines read the array besides their arguments).
-class StoneOfMainWindow {
+// The stone a GIA or IIDGR row grades, in the parameter array while the object lives: on the
+// report window the stone of its pair rows (the main window's stone as recorded, or its recut
+// plan); on the main window the values of its stone, in recut mode too. Only the report
+// window's import of a stone the main window never loaded is graded from the grade data's
+// columns as they stand.
+class RowStone {
 public:
-    explicit StoneOfMainWindow(const CutRowTarget& target) {
-        if (target.reportWindow) recorded_.emplace(target.program);
+    RowStone(const CutRowTarget& target, const db::Recordset& gd) {
+        if (target.reportWindow) stone_.emplace(target, gd);
+        columnsOnly_ = stone_ && stone_->fromGradeData() && !target.recutMode;
     }
+    bool columnsOnly() const { return columnsOnly_; }
+    // The stone is the grade data's (a plan), graded as it stands: not on the GIA-rounded set
+    // nor with the manual entry's girdle of the main window's stone.
+    bool plan() const { return stone_ && stone_->fromGradeData(); }
 
 private:
-    std::optional<ActualStoneGraded> recorded_;
+    std::optional<PairRowStone> stone_;
+    bool columnsOnly_ = false;
 };
+
+// The manual entry's girdle where the stone graded is the main window's; none for a plan.
+std::string girdleThickness(const Program& program, const RowStone& stone) {
+    return stone.plan() ? std::string() : program.gia.result.manualGirdleThickness;
+}
 
 }  // namespace
 
@@ -94,14 +102,15 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
     // GIA grades the stone as its tile does, its GIA-rounded set in place.
     vb::step([&] {
         if (!rs.isOpen() || !rs.hasField("CUT_OVER")) throw vb::Failure("Item not found in this collection.");
-        if (gradesGradeData(target)) {
+        const RowStone stone(target, gd);
+        if (stone.columnsOnly()) {
             rs.setField("CUT_OVER", findGrade(engine, reportWindowInputs(gd)));
             return;
         }
-        const StoneOfMainWindow stone(target);
-        const GiaReadingInPlace reading(program);
+        std::optional<GiaReadingInPlace> reading;
+        if (!stone.plan()) reading.emplace(program);
         rs.setField("CUT_OVER",
-                    gradeGiaFamilyReading(engine, program.input.StoneParams, program.gia.result.manualGirdleThickness));
+                    gradeGiaFamilyReading(engine, program.input.StoneParams, girdleThickness(program, stone)));
     });
     // The combination check changes nothing in this row, so it is not run.
     for (const auto& column : giaFamilyRowColumns(engine.result))
@@ -124,14 +133,13 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID) {
     rs.setField("CUT_LAB", "IIDGR");
     rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
     MainIIDGR engine(program);
-    if (gradesGradeData(target)) {
+    const RowStone stone(target, gd);
+    if (stone.columnsOnly()) {
         rs.setField("CUT_OVER", findGrade(engine, reportWindowInputs(gd)));
     } else {
-        const StoneOfMainWindow stone(target);
         const InputState& in = program.input;
-        rs.setField("CUT_OVER",
-                    gradeIidgrReading(program, engine, in.StoneParams, program.gia.result.manualGirdleThickness,
-                                      in.CombinationTable, in.CombinationFault));
+        rs.setField("CUT_OVER", gradeIidgrReading(program, engine, in.StoneParams, girdleThickness(program, stone),
+                                                  in.CombinationTable, in.CombinationFault));
     }
     for (const auto& column : giaFamilyRowColumns(engine.result)) rs.setField(column.first, column.second);
     rs.update();

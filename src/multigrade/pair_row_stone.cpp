@@ -7,6 +7,8 @@
 #include "multigrade/grade_data.h"
 #include "program.h"
 
+#include <utility>
+
 namespace facetrix {
 
 bool PairRowStone::readsGradeData(const CutRowTarget& target) {
@@ -14,12 +16,17 @@ bool PairRowStone::readsGradeData(const CutRowTarget& target) {
 }
 
 PairRowStone::PairRowStone(const CutRowTarget& target, const db::Recordset& gradeData) : program_(target.program) {
-    if (readsGradeData(target))
-        gradeData_ = gradedata::stone(gradeData);
-    else if (target.reportWindow)
+    if (readsGradeData(target)) {
+        found_ = std::exchange(program_.input.StoneParams, gradedata::stone(gradeData));
+    } else if (target.reportWindow) {
         recorded_.emplace(program_);
+    }
 }
 
-const ParamArray& PairRowStone::values() const { return gradeData_ ? *gradeData_ : program_.input.StoneParams; }
+PairRowStone::~PairRowStone() {
+    if (found_) program_.input.StoneParams = std::move(*found_);
+}
+
+const ParamArray& PairRowStone::values() const { return program_.input.StoneParams; }
 
 }  // namespace facetrix
