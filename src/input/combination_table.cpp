@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace facetrix {
@@ -76,10 +77,10 @@ PlainCopy readPlainCopy(const std::filesystem::path& copy) {
     return held;
 }
 
-// The combination file deciphered and its records read: the records, or what is wrong
+// The combination file deciphered and its records read: their table, or what is wrong
 // with the file ("" when it is whole) and the nonce its header holds, if it has one.
 struct CombinationFile {
-    std::vector<std::string> records;
+    std::vector<CombinationRecord> table;
     std::string fault;
     std::optional<int32_t> nonce;
     std::string plain;
@@ -126,14 +127,14 @@ void readCombinationRecords(CombinationFile& file) {
             file.fault = "it lacks its record " + key + " of the " + std::to_string(n) + " it counts";
             return;
         }
-        file.records.emplace_back(*text);
-        SetCombiData(read, file.records.back() + ",", i);
+        SetCombiData(read, std::string(*text) + ",", i);
         const std::string why = recordFault(read.CombinationTable[static_cast<std::size_t>(i)]);
         if (!why.empty()) {
             file.fault = "its record " + key + " is no combination: " + why;
             return;
         }
     }
+    file.table = std::move(read.CombinationTable);
 }
 
 // The combination file beside the program, deciphered and read.
@@ -199,6 +200,9 @@ void xLoadCombinatios(Program& program) {
         // other bytes (damaged, or made from an earlier file) is made again, and noted as
         // this file's.
         std::string unwritten;
+        // A copy that already holds this file's data under a note of this file's nonce was
+        // noted when it was made: its digest is not worked out again at every start.
+        const bool notedAlready = copy.bytes == file.plain && note.starts_with(std::to_string(*file.nonce) + " ");
         if (copy.bytes == file.plain) {
             // Already this file's data.
         } else if (!copy.notReplaceable.empty()) {
@@ -214,14 +218,12 @@ void xLoadCombinatios(Program& program) {
         if (!unwritten.empty())
             tellCombinations(program, unwritten + ": the run took the laboratory combinations from " +
                                           original.string() + " itself.");
-        else if (const std::string made = copyNote(*file.nonce, file.plain); note != made)
-            vb::step([&] { program.settings.set(kCombinationKeyPath, kCombinationCopyNoteName, made); });
+        else if (!notedAlready)
+            if (const std::string made = copyNote(*file.nonce, file.plain); note != made)
+                vb::step([&] { program.settings.set(kCombinationKeyPath, kCombinationCopyNoteName, made); });
     }
 
-    auto& table = input.CombinationTable;
-    table.assign(file.records.size(), CombinationRecord{});
-    for (std::size_t i = 0; i < file.records.size(); ++i)
-        SetCombiData(input, file.records[i] + ",", static_cast<int32_t>(i));
+    input.CombinationTable = std::move(file.table);
 }
 
 void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {
