@@ -203,10 +203,11 @@ public:
 
     // What may name the class of a grading's proportions in place of its base serial (the
     // laboratory's combinations): asked once, after the base serial, with the engine holding
-    // that grading's inputs and the name of its proportion class; the serial it gives is the
-    // proportions' class, and the downgrade rules follow from it. Set by the reading for its
-    // one grading (gradeIidgrReading); a grading without one keeps its base serial.
-    std::function<std::optional<int16_t>(const MainIIDGR&, const std::string& proportionsName)> proportionsNamed;
+    // that grading's inputs and the serial of its proportion class (none for a table not
+    // graded); the serial it gives is the proportions' class, and the downgrade rules follow
+    // from it. Set by the reading for its one grading (gradeIidgrReading); a grading without
+    // one keeps its base serial.
+    std::function<std::optional<int16_t>(const MainIIDGR&, std::optional<int16_t> proportionsSerial)> proportionsNamed;
 
 protected:
     std::string gradeEntry() override { return LiClass(); }

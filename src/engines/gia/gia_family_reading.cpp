@@ -38,15 +38,20 @@ double number(const CombinationRecord& record, std::size_t i) {
 }
 // The class a laboratory combination gives the proportions of a grading: the last record
 // whose table, pavilion and crown texts, star and lower half and girdle (the bezel girdle to
-// the nearest half per cent) are the grading's and whose class is not the one its
-// proportions have (`proportionsName`). Every condition is read for every record, so a
+// the nearest half per cent) are the grading's and whose class name is not the one of its
+// proportions' class (`proportions`). Every condition is read for every record, so a
 // record whose star, lower half or girdle is no number fails.
-std::optional<int16_t> combinationClass(Program& program, const MainIIDGR& engine, const std::string& proportionsName,
+std::optional<int16_t> combinationClass(Program& program, const MainIIDGR& engine, std::optional<int16_t> proportions,
                                         const ParamArray& stone, const std::vector<CombinationRecord>& combinations) {
     if (combinations.empty()) return std::nullopt;
     const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(at(stone, stone::GirdleBezel)) * 2), 0) / 2;
     std::optional<int16_t> named;
     MainFNC fnc(program.engines.databases());
+    const auto className = [&](int16_t serial) {
+        return fnc.eClassName(serial, program.engines.databases().labConnection(lab::IIDGR));
+    };
+    // Looked up once a record matches: most stones match none.
+    std::optional<std::string> proportionsName;
     for (const CombinationRecord& record : combinations) {
         const bool table = engine.Table == slot(record, 0);
         const bool pavilion = engine.Pavilion == slot(record, 1);
@@ -56,8 +61,8 @@ std::optional<int16_t> combinationClass(Program& program, const MainIIDGR& engin
         const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(number(record, 7)), 1) == girdle;
         if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
         const int16_t serial = vb::CInt(slot(record, 8));
-        if (fnc.eClassName(serial, program.engines.databases().labConnection(lab::IIDGR)) != proportionsName)
-            named = serial;
+        if (!proportionsName) proportionsName = proportions ? className(*proportions) : std::string();
+        if (className(serial) != *proportionsName) named = serial;
     }
     return named;
 }
@@ -80,9 +85,9 @@ std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamAr
     // The engine asks inside its grading, whose steps go on from a failure: a record that
     // cannot be read fails the reading itself once the engine is done.
     std::exception_ptr unread;
-    engine.proportionsNamed = [&](const MainIIDGR& graded, const std::string& proportionsName) {
+    engine.proportionsNamed = [&](const MainIIDGR& graded, std::optional<int16_t> proportions) {
         try {
-            return combinationClass(program, graded, proportionsName, stone, combinations);
+            return combinationClass(program, graded, proportions, stone, combinations);
         } catch (...) {
             unread = std::current_exception();
             return std::optional<int16_t>();

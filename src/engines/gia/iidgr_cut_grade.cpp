@@ -136,10 +136,10 @@ int16_t MainIIDGR::baseSerial(int16_t worstSubGrade) {
 
 int16_t MainIIDGR::proportionsClass(int16_t base) {
     if (!proportionsNamed) return base;
-    // A table not graded (a stone file without the extremes) has no class to name.
+    // A table not graded (a stone file without the extremes) has no class.
     const std::string& table = result[gradeItem::Table].serial;
-    const std::optional<int16_t> named =
-        proportionsNamed(*this, vb::IsNumeric(table) ? className(vb::CInt(std::string_view(table))) : std::string());
+    const std::optional<int16_t> named = proportionsNamed(
+        *this, vb::IsNumeric(table) ? std::optional<int16_t>(vb::CInt(std::string_view(table))) : std::nullopt);
     if (!named) return base;
     // The class named is the proportions' own: the table's sub-grade names it, as the grid
     // class does on the GIA engine, and the stone's downgrades still lower it.
