@@ -1,7 +1,8 @@
 // What the GIA-family laboratories grade of a stone: the twenty arguments of their engine
 // formed from the stone's parameter array, and for IIDGR the laboratory combinations that
-// name the class of its proportions. The laboratory's tile and its pair rows on either window grade through
-// these, so each gives the stone one grade (docs/rules.md, "One reading per laboratory").
+// name the class of its proportions. The laboratory's tile and its pair rows on either
+// window grade through these, so each gives the stone one grade (docs/rules.md, "One
+// reading per laboratory").
 // GIA's reading of the stone is its GIA-rounded set, which its callers put in place
 // (`GiaReadingInPlace`); the engines read the array itself besides their arguments.
 #pragma once
