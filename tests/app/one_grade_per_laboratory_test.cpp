@@ -375,8 +375,9 @@ TEST(OneGradePerLaboratory, UserLaboratory) {
 }
 
 // A stone of IIDGR's combinations, one of the steep-deep pairs IIDGR grades Very Good: its
-// engine's proportions give Excellent; the laboratory's combinations name its grade on every
-// road, on the report window as on the main window.
+// engine's proportions give Excellent; the laboratory's combinations name the class of its
+// proportions, shown as their sub-grade, and so its grade on every road, on the report
+// window as on the main window.
 TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
     expectEach(kIidgr, {{{{"TABLE_PC", "57.00"},
                           {"CROWN_ANGLE_DEG", "35.50"},
@@ -384,8 +385,30 @@ TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
                           {"STAR_RATIO_PC", "55.00"},
                           {"LENGTH_GIRDLE_FACET", "80.00"}},
                          "TPC",
-                         "Excellent",
+                         "Very Good",
                          "Very Good"}});
+}
+
+// The older sample is one of IIDGR's Excellent combinations. With its table sub-grade off
+// Excellent (the smallest table 51.99 %, whose spread makes the symmetry Good) the
+// combination still names its proportions Excellent, and each downgrade of the stone lowers
+// that as it lowers any grade: the symmetry, the culet size, the crown painting and the
+// girdle description. A whole table of 62.01 %, Very Good on its own, is one of the
+// combinations too: its proportions and its grade are Excellent.
+TEST(OneGradePerLaboratory, IidgrCombinationsNameTheProportionsAndTheStonesDowngradesHold) {
+    const Move smallTable{"TABLE_PC_MIN", "51.99"}, smallTableMm{"TABLE_MM_MIN", "3.353"};
+    expectEach(kIidgr,
+               {
+                   {{smallTable, smallTableMm}, "TPC", "Excellent", "Good"},
+                   {{smallTable, smallTableMm, {"OFFSET_GIRDLE_TABLE_MM", "0.26"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"CULET_PC", "10.00"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"CRN_PAINTING_DEG_AVG", "9.8"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"GIRDLE_NARROW_MIN", "0.05"}, {"GIRDLE_NARROW_MM_MIN", "0.003"}},
+                    "TPC",
+                    "Excellent",
+                    "Fair"},
+                   {{{"TABLE_PC_AVG", "62.01"}}, "TPC", "Excellent", "Excellent"},
+               });
 }
 
 // The culet's word is the laboratory's own, stored and printed: "Pointed" to 0.5 %, "Small"

@@ -807,3 +807,30 @@ TEST(RecutRoad, GPlusProposesNoStoneLargerThanItsStone) {
                      loaded, "YK08_RECUT");
     }
 }
+
+// A table the grader holds keeps the value it shows through a recut search and both views:
+// the older sample, its table held, the crown height stepped up three times (15.32 %, the
+// angle following it to 35.02 degrees), then key U (which finds no better stone and proposes
+// the one shown), "Actual" and "Recut". The proposal comes back as it was shown and graded,
+// and the recut record holds it unmarked: worked out again from the crown, the table would
+// move to 56.27 %.
+TEST(RecutRoad, AHeldTableKeepsItsValueThroughASearchAndTheViews) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    if (w.CheBx[stone::Table].Tag() != "1") w.CheBx[stone::Table].Click();
+    for (int i = 0; i < 3; ++i) w.UpDown[stone::CrownHeight].userStep(true);
+    const ParamArray& P = t.program.input.StoneParams;
+    const ParamArray edited = P;
+    ASSERT_EQ(edited[stone::CrownHeight], "15.32");
+    ASSERT_EQ(edited[stone::CrownAngle], "35.02");
+    ASSERT_EQ(edited[stone::Table], "56.3");
+    for (int key : {85, 65, 82}) w.Form_KeyDown(key, 0);
+    ASSERT_TRUE(t.program.input.ProposalShown);
+    for (int entry : {stone::Table, stone::CrownHeight, stone::CrownAngle}) {
+        const auto at = static_cast<std::size_t>(entry);
+        EXPECT_EQ(P[at], edited[at]) << entry;
+        EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), vb::Val(edited[at])) << entry;
+    }
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_TABLE_PC"), "56.3");
+}
