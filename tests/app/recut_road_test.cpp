@@ -5,10 +5,12 @@
 #include "common/app_state.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "one_stone_check.h"
 #include "stone_variants.h"
 #include "vb/number.h"
 
@@ -833,4 +835,73 @@ TEST(RecutRoad, AHeldTableKeepsItsValueThroughASearchAndTheViews) {
         EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), vb::Val(edited[at])) << entry;
     }
     EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_TABLE_PC"), "56.3");
+}
+
+// A value the grader holds keeps the value it shows through a girdle change of a recut
+// proposal: "Recut in [EX] Sym" on the poor stone (its total depth held as installed), the
+// table, the crown angle or the crown height held, then the bezel minimum changed by its
+// arrow, its box named and the suggestion panel's OK pressed with no value picked, or its box
+// named and "SEMI POLISH" ticked, followed by a tile, "Actual" and "Recut". The crown fits its
+// table and angle and the parts add up to the total depth. (The panel's OK took the girdle's
+// rules again: the held table went 53.52 to 53.03 %, the held crown height 15.18 to 15.34 %;
+// the semi-polished girdle moved the held total depth 63.04 to 63.05 %.) A value typed goes
+// past the total depth's lock, as it is meant to; the other held values keep theirs.
+TEST(RecutRoad, HeldValuesKeepTheirValuesThroughAGirdleChangeOfAProposal) {
+    struct Road {
+        const char* what;
+        std::function<void(frmgrading&)> change;
+        bool passesTotalDepthLock;
+    };
+    const auto named = [](frmgrading& w) { w.focusMoved(&w.TeBox[stone::GirdleBezelMin]); };
+    const Road roads[] = {
+        {"2.9 typed",
+         [&](frmgrading& w) {
+             named(w);
+             w.TeBox[stone::GirdleBezelMin].userEdit("2.9", 0);
+             w.keyDown(&w.TeBox[stone::GirdleBezelMin], 13, 0);
+         },
+         true},
+        {"its arrow down", [](frmgrading& w) { w.UpDown[stone::GirdleBezelMin].userStep(false); }, false},
+        {"the suggestion panel's OK",
+         [&](frmgrading& w) {
+             named(w);
+             w.suggestions->BtnHideSug.click();
+         },
+         false},
+        {"SEMI POLISH",
+         [&](frmgrading& w) {
+             named(w);
+             w.Semi_Polish.click();
+         },
+         false},
+    };
+    for (const int held : {stone::Table, stone::CrownAngle, stone::CrownHeight}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.what) + ", held " + std::to_string(held));
+            GradedHome t("poor_stone.txt");
+            t.road();
+            auto& w = t.window();
+            w.recutGradeSymButtons[0].click();
+            if (w.CheBx[held].Tag() != "1") w.CheBx[held].Click();
+            ASSERT_EQ(w.CheBx[stone::TotalDepth].Tag(), "1");
+            std::map<int, double> before = facetrix::testing::heldValues(t);
+            if (road.passesTotalDepthLock) before.erase(stone::TotalDepth);
+            road.change(w);
+            for (const bool views : {false, true}) {
+                if (views) {
+                    for (int key : {int('A'), int('R')}) w.Form_KeyDown(key, 0);
+                } else {
+                    w.TbPic[2].Click();
+                }
+                const ParamArray& P = t.program.input.StoneParams;
+                const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
+                for (const auto& [box, value] : before)
+                    EXPECT_EQ(vb::Val(w.TeBox[box].Text()), value) << "box " << box << (views ? " after the views" : "");
+                EXPECT_NEAR(v(stone::TotalDepth), v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel),
+                            0.011);
+                EXPECT_NEAR(v(stone::CrownHeight),
+                            (100 - v(stone::Table)) / 2 * std::tan(v(stone::CrownAngle) * 3.14159265358979 / 180), 0.02);
+            }
+        }
+    }
 }

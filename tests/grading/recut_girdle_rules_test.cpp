@@ -5,6 +5,7 @@
 #include "input/input_state.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -73,6 +74,49 @@ TEST(RecutGirdleRules, ABezelGirdleChangeShiftsTheSetByTheChange) {
     EXPECT_EQ(f.P[stone::GirdleBezel], "3.1") << "lowered by the 0.2 of the change, not by the whole girdle";
     EXPECT_EQ(f.P[stone::GirdleBone], "3.5");
     EXPECT_EQ(f.P[stone::GirdleBezelMin], "2.8");
+}
+
+}  // namespace
+}  // namespace facetrix
+
+namespace facetrix {
+namespace {
+
+// A value the grader holds keeps its value through the links: the crown height held, the total
+// depth takes the girdle's change (or, held too, the pavilion, its angle following); the table
+// held, the crown angle follows the crown height; a total depth held is reached by its parts
+// (the semi-polished girdle, 3.30, gives 0.20 to the crown height). The search's own trials,
+// which hold the crown height for themselves, take the links as they stand.
+TEST(RecutGirdleRules, AHeldValueKeepsItsValue) {
+    struct Case {
+        const char* what;
+        std::vector<int> held;
+        bool search;
+        bool semiPolish;
+        const char *crownHeight, *crownAngle, *table, *totalDepth, *pavilionDepth;
+    };
+    const Case cases[] = {
+        {"nothing held", {}, false, false, "14.52", "34.5", "57.75", "61.10", "43.1"},
+        {"table", {stone::Table}, false, false, "14.52", "?", "57.81", "61.10", "43.1"},
+        {"crown height", {stone::CrownHeight}, false, false, "14.5", "34.5", "57.81", "61.08", "43.1"},
+        {"crown height and total depth", {stone::CrownHeight, stone::TotalDepth}, false, false, "14.5", "34.5",
+         "57.81", "61.10", "?"},
+        {"the search's crown height", {stone::CrownHeight}, true, false, "14.52", "34.5", "57.75", "61.10", "43.1"},
+        {"total depth, semi-polished", {stone::TotalDepth}, false, true, "?", "34.5", "?", "61.10", "43.1"},
+    };
+    for (const Case& c : cases) {
+        RecutStone f;
+        f.set({{stone::GirdleBezel, "3.5"}, {stone::Table, "57.81"}, {stone::TotalDepth, "61.10"}});
+        for (int box : c.held) f.window.CheBx[box].setTag("1");
+        f.program.grading.searchLocks = c.search;
+        f.window.Semi_Polish.setValue(c.semiPolish ? 1 : 0);
+        change::recutValuesChanged(f.st, c.semiPolish ? stone::CrownHeight : stone::GirdleBezelMax);
+        EXPECT_EQ(f.P[stone::CrownHeight], c.crownHeight) << c.what;
+        EXPECT_EQ(f.P[stone::CrownAngle], c.crownAngle) << c.what;
+        EXPECT_EQ(f.P[stone::Table], c.table) << c.what;
+        EXPECT_EQ(f.P[stone::TotalDepth], c.totalDepth) << c.what;
+        EXPECT_EQ(f.P[stone::PavilionDepth], c.pavilionDepth) << c.what << " " << f.P[stone::PavilionAngle];
+    }
 }
 
 }  // namespace

@@ -112,14 +112,32 @@ TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
     }
 }
 
+// One search from the stone's values: a better stone (the star reset by the first round lifts
+// the class to EX) is recorded and shown with its estimate, nothing said; a stone already in
+// the best class is no better stone of its own, and is left as it was, estimate box and
+// recut panel too; a failure is shown.
 TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     LoadedRecutProgram r;
-    r.grading.cls = "0";
     r.clearPanel();
+    r.P[stone::Star] = "46";
+    r.grading.classOf = [](const ParamArray& P) { return P[stone::Star] == "50" ? 0 : 3; };
     Command1_Click(r.program);
-    EXPECT_EQ(r.cell(0), "0.9950C");
+    EXPECT_NE(r.cell(0), "-");
     EXPECT_TRUE(r.window().TeBox[40].Visible());
     EXPECT_TRUE(searchSaid(r.t.dialogs).empty());
+
+    LoadedRecutProgram best;
+    best.grading.cls = "0";
+    best.clearPanel();
+    best.window().TeBox[40].setVisible(false);
+    const ParamArray before = best.P;
+    Command1_Click(best.program);
+    EXPECT_EQ(best.cell(0), "-");
+    EXPECT_FALSE(best.window().TeBox[40].Visible());
+    EXPECT_EQ(best.P, before);
+    const auto said = searchSaid(best.t.dialogs);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("The recut search found no stone that grades better", 0), 0u) << said[0];
 
     LoadedRecutProgram s;
     s.grading.cls = "x";
