@@ -54,6 +54,8 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     result[LowerHalf].value = text(vb::Val(pLengthGirdleFacet));
     result[gradeItem::Star].value = text(vb::Val(pStar));
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
+    // The lower-half length on the five-step, as the AGS laboratories keep theirs.
+    LowerFacetValue = snapToFive(xPublicVar::RoundOff(result[LowerHalf].value, 0));
 
     std::string name = LGClass();
     if (shared_.readsFailed()) {
