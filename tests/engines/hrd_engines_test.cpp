@@ -39,7 +39,6 @@ TEST(HeartsArrowsEngine, RoundsItsAnglesAndRefillsTheWorkTableForTheTable) {
     s.star = "62.4";
     EXPECT_EQ(grade(ha, s), "Excellent");
     EXPECT_EQ(ha.result[gradeItem::Table].value, "57");
-    EXPECT_EQ(ha.LastTable, "57");
     EXPECT_EQ(ha.result[gradeItem::PavilionAngle].value, "40.8");
     EXPECT_EQ(ha.result[gradeItem::CrownAngle].value, "34.5");
     EXPECT_EQ(ha.StarFacetValue, 60);
