@@ -15,6 +15,8 @@
 #include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reportdb/plan_files.h"
+#include "reportdb/reports_connection.h"
 #include "reports/show_report.h"
 #include "vb/failure.h"
 #include "vb/step.h"
@@ -81,6 +83,7 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     auto& app = program.app;
     const auto failure = notKept(program, writes);
     if (!failure) {
+        plansStored(program, writes.storedKept());
         if (writes.storedKept() || app.wholeStoneWritten)
             storedAgain(program);
         else if (app.userInformationWritten)
@@ -88,6 +91,7 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
         return;
     }
     app.refusedRecordsKept = writes.keptForNext();
+    plansNotStored(program, app.refusedRecordsKept);
     app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
@@ -102,6 +106,7 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
             "stores it too.";
+    if (const std::string plans = plansWaitingText(program); !plans.empty()) message.prompt += "\r\n" + plans;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
@@ -144,7 +149,10 @@ void beginBatch(Program& program, std::optional<db::WriteBatch>& writes, const s
     platform::forgetRefusedFiles();
     writes.emplace(file, db::WriteBatch::Lock::AtFirstWrite);
     // The records earlier roads could not store reached the file as this one began.
-    if (writes->storedKept()) storedAgain(program);
+    if (writes->storedKept()) {
+        storedAgain(program);
+        plansStored(program, true);
+    }
     program.app.wholeStoneWritten = false;
     program.app.userInformationWritten = false;
     program.app.recordsRefused.clear();
@@ -160,9 +168,13 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch: as it is.
     if (db::WriteBatch::lentFor(file)) return road();
+    const RoadPlans plans(program);
     std::optional<db::WriteBatch> writes;
     beginBatch(program, writes, file);
     takeDatabasesBack(program);
+    // The step writes the database at its path, gone or put back since the last step; the
+    // clock's tick is no step of the grader's.
+    if (!program.forms.inTimerRoad() && !program.app.databasesHandedOver) followReportsFile(program);
     {
         // While the grader is waited for, the batch lets go of the file and the settings the
         // road changed are written: a choice made in a window the road waits on (the optical
