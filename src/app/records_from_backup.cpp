@@ -12,6 +12,7 @@
 #include "reportdb/reports_connection.h"
 #include "reportdb/reports_db_restore.h"
 #include "reportdb/stone_shown_tables.h"
+#include "reports/show_report.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -33,6 +34,8 @@ void followBackupCopy(Program& program) {
     app.shownNotStored =
         SetR7ProcessStatus::reportsDatabasePath(program).string() +
         " was copied from the backup 1.bak, which holds the records of an earlier run, not of the stone shown.";
+    // The reports shown read the records as they stand once the step has stored the stone.
+    followStoredState(program);
 }
 
 }  // namespace facetrix

@@ -11,7 +11,8 @@ struct Program;
 // the step's records go on in one batch on the file copied back, every table that holds
 // the stone shown is emptied of the earlier run's rows, and the stone shown counts as not
 // stored (AppState::shownNotStored), so the step stores it whole as it ends
-// (src/app/road_records.cpp) and nothing is printed or exported before. Its recut
+// (src/app/road_records.cpp), nothing is printed or exported before, and the reports shown
+// are drawn again from the records stored. Its recut
 // candidates were in the file lost: the recut panel is emptied with them. Nothing when the
 // main window shows no stone, or closes.
 void followBackupCopy(Program& program);

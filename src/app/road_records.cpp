@@ -13,6 +13,7 @@
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
+#include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
 #include "reportdb/plan_files.h"
@@ -79,7 +80,8 @@ void storedAgain(Program& program) {
     followStoredState(program);
 }
 
-void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
+// programEnds: the road ends the program, so no next step stores what the file did not take.
+void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file, bool programEnds = false) {
     auto& app = program.app;
     const auto failure = notKept(program, writes);
     if (!failure) {
@@ -97,11 +99,14 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     followStoredState(program);
     platform::MessageRequest message;
     message.prompt =
-        app.shownNotStored + "\r\nThe stone is shown but not stored: " +
-        (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
-                                              "records of this step are kept for it: the next step "
-                                              "stores them once the file can be written again.")
-                                : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
+        app.shownNotStored +
+        (programEnds ? std::string("\r\nThe program ends without the records of this step: the file holds what it "
+                                   "held before them.")
+         : app.refusedRecordsKept
+             ? std::string("\r\nThe stone is shown but not stored: the file holds what it held before this step, "
+                           "and the records of this step are kept for it: the next step stores them once the "
+                           "file can be written again.")
+             : "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + storeAgainText(program));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
@@ -110,6 +115,16 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
+}
+
+bool endingProgram(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const ProgramEnd&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The files the road could not read (a folder, pipe or device in a file's place, one this
@@ -198,7 +213,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
             road();
         } catch (...) {
             program.useDialogs(restore.before);
-            keep(program, *writes, file);
+            keep(program, *writes, file, endingProgram(std::current_exception()));
             tellWhatWasNotRead(program);
             reportDamagedDatabases(program.engines.databases());
             throw;

@@ -201,7 +201,13 @@ TEST(PlanUnderHeldDatabase, StaysBesideTheProgramUntilItsRecordsAreStored) {
                 try {
                     t.program.forms.runUserRoad([&] { w.userClose(); });
                 } catch (const ProgramEnd&) {}
-                EXPECT_TRUE(t.exists(plan)) << allPrompts(t);
+                const std::string closing = allPrompts(t);
+                EXPECT_TRUE(t.exists(plan)) << closing;
+                EXPECT_NE(closing.find("The program ends without the records of this step"), std::string::npos)
+                    << closing;
+                EXPECT_NE(closing.find(std::string("The plan ") + plan + " stays beside the program"),
+                          std::string::npos)
+                    << closing;
                 EXPECT_EQ(other.release(), 0);
                 continue;
             }
