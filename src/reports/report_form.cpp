@@ -22,7 +22,7 @@
 #include "reportdb/edited_stone_import.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/reports_db_restore.h"
+#include "reportdb/reports_connection.h"
 #include "reports/operator_message.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
@@ -172,15 +172,7 @@ void ReportForm::loadWindow() {
 
     if (program.app.HiddenRun == 1) step([&] { program.forms.made<Splash_Screen>().Show(); });
     clock();
-    if (!program.folder.present("Reports.mdb")) {
-        platform::MessageRequest question;
-        question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
-        question.buttons = platform::MsgBoxButtons::YesNo;
-        question.icon = platform::MsgBoxIcon::Information;
-        question.title = "";
-        if (program.dialogs().msgBox(question) != platform::MsgBoxResult::Yes) endProgram();
-        step([&] { SetR7ProcessStatus::RestoreReportsDb(program); });
-    }
+    if (!program.folder.present("Reports.mdb") && !backupCopyWanted(program)) endProgram();
     step([&] {
         if (OwnReportConnection.isOpen()) OwnReportConnection.close();
         OwnReportConnection.open(program.folder.find("Reports.mdb"));
