@@ -17,6 +17,7 @@
 #include "platform/fs.h"
 #include "platform/program_end.h"
 #include "program.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
@@ -88,8 +89,9 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     vb::step([&] {
         if (program().app.gradeExport.is_open()) program().app.gradeExport.close();
     });
+    // A plan whose records are still to be stored stays, to be imported again.
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
-        vb::step([&] { program().folder.deleteIfPresent(name); });
+        if (!planWaits(program(), name)) vb::step([&] { program().folder.deleteIfPresent(name); });
     sayUnsavedSettings(program());
     // The window goes back to its design, and the result panel, the recut panel, the boxes
     // and the grader's choices with it.

@@ -3,6 +3,7 @@
 
 #include "app/main_window_reports.h"
 
+#include "app/records_from_backup.h"
 #include "app/report_commands.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
@@ -70,6 +71,8 @@ public:
         window().showReportAgainButton.setCaption(caption);
     }
     void showMultiGradeCaption(const std::string& caption) override { window().multiGradeButton.setCaption(caption); }
+
+    void recordsCopiedFromBackup() override { followBackupCopy(program_); }
 
 private:
     MainWindowControls& window() const { return program_.forms.made<MainWindowControls>(); }

@@ -495,6 +495,9 @@ void recutToOriginalSymmetry(Program& program) {
 
 void searchRecutDirectly(Program& program) {
     if (mainWindowCommandRefused(program, "The automatic recut") || !giaGradeToFollow(program)) return;
+    // The search records its candidates as it finds them: the reports database is made sure
+    // of first, as the other recut commands do (a missing one is offered from the backup).
+    reportConnection(program);
     const SearchEnd end = searchFromStoneShown(program);
     if (end.shown) {
         program.input.ProposalShown = true;

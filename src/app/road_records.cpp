@@ -13,8 +13,11 @@
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
+#include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reportdb/plan_files.h"
+#include "reportdb/reports_connection.h"
 #include "reports/show_report.h"
 #include "vb/failure.h"
 #include "vb/step.h"
@@ -77,10 +80,12 @@ void storedAgain(Program& program) {
     followStoredState(program);
 }
 
-void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
+// programEnds: the road ends the program, so no next step stores what the file did not take.
+void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file, bool programEnds = false) {
     auto& app = program.app;
     const auto failure = notKept(program, writes);
     if (!failure) {
+        plansStored(program, writes.storedKept());
         if (writes.storedKept() || app.wholeStoneWritten)
             storedAgain(program);
         else if (app.userInformationWritten)
@@ -88,23 +93,38 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
         return;
     }
     app.refusedRecordsKept = writes.keptForNext();
+    plansNotStored(program, app.refusedRecordsKept);
     app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
     message.prompt =
-        app.shownNotStored + "\r\nThe stone is shown but not stored: " +
-        (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
-                                              "records of this step are kept for it: the next step "
-                                              "stores them once the file can be written again.")
-                                : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
+        app.shownNotStored +
+        (programEnds ? std::string("\r\nThe program ends without the records of this step: the file holds what it "
+                                   "held before them.")
+         : app.refusedRecordsKept
+             ? std::string("\r\nThe stone is shown but not stored: the file holds what it held before this step, "
+                           "and the records of this step are kept for it: the next step stores them once the "
+                           "file can be written again.")
+             : "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + storeAgainText(program));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
             "stores it too.";
+    if (const std::string plans = plansWaitingText(program); !plans.empty()) message.prompt += "\r\n" + plans;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
+}
+
+bool endingProgram(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const ProgramEnd&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The files the road could not read (a folder, pipe or device in a file's place, one this
@@ -144,7 +164,10 @@ void beginBatch(Program& program, std::optional<db::WriteBatch>& writes, const s
     platform::forgetRefusedFiles();
     writes.emplace(file, db::WriteBatch::Lock::AtFirstWrite);
     // The records earlier roads could not store reached the file as this one began.
-    if (writes->storedKept()) storedAgain(program);
+    if (writes->storedKept()) {
+        storedAgain(program);
+        plansStored(program, true);
+    }
     program.app.wholeStoneWritten = false;
     program.app.userInformationWritten = false;
     program.app.recordsRefused.clear();
@@ -160,9 +183,13 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch: as it is.
     if (db::WriteBatch::lentFor(file)) return road();
+    const RoadPlans plans(program);
     std::optional<db::WriteBatch> writes;
     beginBatch(program, writes, file);
     takeDatabasesBack(program);
+    // The step writes the database at its path, gone or put back since the last step; the
+    // clock's tick is no step of the grader's.
+    if (!program.forms.inTimerRoad() && !program.app.databasesHandedOver) followReportsFile(program);
     {
         // While the grader is waited for, the batch lets go of the file and the settings the
         // road changed are written: a choice made in a window the road waits on (the optical
@@ -186,7 +213,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
             road();
         } catch (...) {
             program.useDialogs(restore.before);
-            keep(program, *writes, file);
+            keep(program, *writes, file, endingProgram(std::current_exception()));
             tellWhatWasNotRead(program);
             reportDamagedDatabases(program.engines.databases());
             throw;

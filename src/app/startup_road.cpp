@@ -50,6 +50,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
@@ -305,6 +306,7 @@ void keepRecords(Program& program, db::WriteBatch& writes) {
     if (!app.runRefused.empty() || !app.runFailed.empty() || app.nothingToRecord) return;
     if (const auto failure = vb::firstFailureEnds([&] { writes.commit(); }))
         reportsDatabaseFailed(program, "Reports.mdb did not take the grades of this stone. " + *failure + ".");
+    plansStored(program, true);
 }
 
 }  // namespace
@@ -314,6 +316,8 @@ void Main(Program& program) {
     // is seen by the next road), and writes the settings file once, with what it changed.
     const platform::StampPass onePass;
     const platform::SettingsStore::HeldWrites settingsOnce(program.settings);
+    // The plans the road imports are removed once the stone's records are stored.
+    const RoadPlans plans(program);
     platform::forgetRefusedFiles();
     auto& app = program.app;
     const auto& folder = program.folder;
@@ -395,7 +399,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
         program.forms.get<frmgrading>(program);
         step([&] { PolishMain(program); });
         step([&] { program.forms.get<Splash_Screen>().Unload(); });
-        if (platform::refusedFiles().empty()) step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
+        if (platform::refusedFiles().empty()) planImported(program, "Rough_recut.txt", true);
         endProgram();
     }
 

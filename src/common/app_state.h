@@ -14,8 +14,26 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace facetrix {
+
+// A plan file beside the program (a recut plan, the rough mark) that a road imported.
+struct ImportedPlan {
+    std::string name;
+    // The import removes it once its records are stored; otherwise the end of the program does.
+    bool removedWhenStored = false;
+};
+
+// The plan files whose records the reports database has not taken yet: each stays beside the
+// program (the end of the program leaves it too) until records that hold it are stored
+// (reportdb/plan_files.h).
+struct PlansNotStored {
+    bool roadRunning = false;        // a road keeps its records as one batch: imports wait for it
+    std::vector<ImportedPlan> road;  // imported by the road running
+    std::vector<ImportedPlan> kept;  // in the records kept for the next road
+    std::vector<ImportedPlan> lost;  // in records nothing kept: the file is imported again
+};
 
 struct AppState {
     // Options of "YKExportParam.txt" as texts; "0" when a key is missing or empty.
@@ -94,6 +112,8 @@ struct AppState {
     // take: the frame keeps what the grader typed (an opening of the frame does not read
     // the stored row over it) and the next road that records stores it too.
     bool userInformationNotStored = false;
+    // The plan files imported whose records the reports database has not taken yet.
+    PlansNotStored plansNotStored;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
     // "Data_End.bat" ended the run right after the polished import of the working export.

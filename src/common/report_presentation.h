@@ -51,6 +51,10 @@ public:
     virtual void showUserInformation(bool /*shown*/) {}
     virtual void openUserInformation() {}
 
+    // "1.bak" was copied over the missing reports database: it holds the records of an
+    // earlier run, not those of the stone the window shows.
+    virtual void recordsCopiedFromBackup() {}
+
     // The captions of the button that shows the reports again and of "MULTIGRADE".
     virtual void showReportsButtonCaption(const std::string& /*caption*/) {}
     virtual void showMultiGradeCaption(const std::string& /*caption*/) {}

@@ -1,11 +1,13 @@
 // The report window's import of the recut model's export "TEST_RECUT.TXT" into
-// RecutRound1, with the run's cutting type in the UserData row; the export is deleted.
+// RecutRound1, with the run's cutting type in the UserData row; the export is removed once
+// its records are stored.
 
 #include "common/app_state.h"
 #include "forms/windows/report_form.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
@@ -40,7 +42,7 @@ void SemiMainRecut(ReportForm& form) {
 
     step([&] { form.ReportFormUserData.update(); });
     step([&] { form.ReportFormResultSet.update(); });
-    step([&] { program.folder.deleteIfPresent("TEST_RECUT.txt"); });
+    planImported(program, "TEST_RECUT.txt", true);
 }
 
 }  // namespace facetrix

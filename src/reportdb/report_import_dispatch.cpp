@@ -15,6 +15,7 @@
 #include "platform/program_end.h"
 #include "platform/text_case.h"
 #include "program.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/polish_data_load.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_window_import.h"
@@ -69,7 +70,7 @@ void PolishMain(ReportForm& form) {
                 SemiMainRecut(form);
             }
         } else if (folder.present("ROUGHVALUES.TXT")) {
-            folder.deleteIfPresent("RoughValues.txt");
+            planImported(program, "RoughValues.txt", true);
             platform::runHook(folder, "Reports.bat");
         }
     } catch (const vb::Failure& failure) {

@@ -16,15 +16,8 @@ std::string OpenConnection(Program& program) {
     auto& con = program.common.ReportConnection;
     bool present = true;
     vb::step([&] { present = program.folder.present("Reports.mdb"); });
-    if (!present) {
-        platform::MessageRequest question;
-        question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
-        question.buttons = platform::MsgBoxButtons::YesNo;
-        question.icon = platform::MsgBoxIcon::Information;
-        if (program.dialogs().msgBox(question) == platform::MsgBoxResult::No)
-            return con.isOpen() ? std::string() : "the file is missing and was not copied from the backup";
-        vb::step([&] { SetR7ProcessStatus::RestoreReportsDb(program); });
-    }
+    if (!present && !backupCopyWanted(program))
+        return con.isOpen() ? std::string() : "the file is missing and was not copied from the backup";
     vb::step([&] {
         if (con.isOpen()) con.close();
     });
@@ -33,6 +26,30 @@ std::string OpenConnection(Program& program) {
     std::string why = failure ? *failure : "it could not be opened";
     if (!why.empty() && why.back() == '.') why.pop_back();
     return why;
+}
+
+bool backupCopyWanted(Program& program) {
+    platform::MessageRequest question;
+    question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
+    question.buttons = platform::MsgBoxButtons::YesNo;
+    question.icon = platform::MsgBoxIcon::Information;
+    if (program.dialogs().msgBox(question) != platform::MsgBoxResult::Yes) return false;
+    bool copied = false;
+    vb::step([&] { copied = SetR7ProcessStatus::RestoreReportsDb(program); });
+    if (copied) program.app.reportPresentation->recordsCopiedFromBackup();
+    return true;
+}
+
+void followReportsFile(Program& program) {
+    auto& con = program.common.ReportConnection;
+    if (con.connectionText().empty() || (con.isOpen() && con.holdsTheFileAtItsPath())) return;
+    vb::step([&] {
+        if (con.isOpen()) con.close();
+    });
+    bool present = false;
+    vb::step([&] { present = program.folder.present("Reports.mdb"); });
+    // A file that cannot be opened is left to the step's writers, which say why.
+    if (present) vb::step([&] { con.open(SetR7ProcessStatus::reportsDatabasePath(program)); });
 }
 
 void reportsDatabaseFailed(Program& program, const std::string& why) {

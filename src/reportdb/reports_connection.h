@@ -31,10 +31,25 @@ struct RecordWriterState {
 };
 
 // frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it
-// from "1.bak" (No leaves the connection as it was); then closes ReportConnection when
-// open and opens it on the file. Every step runs with errors ignored, so a failed open
-// leaves the connection closed. Returns why the connection is closed, "" when it is open.
+// from "1.bak" (backupCopyWanted; No leaves the connection as it was); then closes
+// ReportConnection when open and opens it on the file. Every step runs with errors ignored,
+// so a failed open leaves the connection closed. Returns why the connection is closed, ""
+// when it is open.
 std::string OpenConnection(Program& program);
+
+// The question of OpenConnection and of the Reports window's load when "Reports.mdb" is
+// missing: whether to copy the backup "1.bak" in its place. Yes puts the backup there
+// (RestoreReportsDb) and returns true; when the backup was put in place, the window that
+// shows a stone is told (ReportPresentation::recordsCopiedFromBackup): the backup holds
+// the records of an earlier run, not those of that stone.
+bool backupCopyWanted(Program& program);
+
+// Before a step of the grader, the shared connection (once it was opened) follows the file at
+// its path: one that holds a file deleted or moved away since is closed, so that no writer of
+// the step writes where no one reads again, and the step's first writer that needs it offers
+// the backup (reportConnection); a file put back (or copied in) since is opened again, so
+// every reader and writer of the step finds it.
+void followReportsFile(Program& program);
 
 // The shared connection for a record writer or a command that needs it: opened again by
 // OpenConnection when something closed it (the Reports window closes it as it opens).

@@ -11,6 +11,7 @@
 #include "platform/hooks.h"
 #include "platform/program_end.h"
 #include "program.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/polish_data_load.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -49,6 +50,7 @@ void PolishMain(Program& program, bool onStoneShown) {
         showSplash(program);
         splashShown = true;
         step([&] { SemiMainRough(program); });
+        planImported(program, "ROUGH_RECUT.txt", false);
         startHook(program, "Rough_recut.bat");
         found = true;
     }
@@ -58,13 +60,12 @@ void PolishMain(Program& program, bool onStoneShown) {
         splashShown = true;
         step([&] { SemiMainRecut(program); });
         takeMode("SemiPolish", nullptr);
-        step([&] { program.folder.deleteIfPresent("polish_recut.txt"); });
         startHook(program, "Polish_recut.bat");
         found = true;
     }
     if (program.folder.present("RoughValues.txt")) {
         takeMode("Rough", "Rough");
-        step([&] { program.folder.deleteIfPresent("RoughValues.txt"); });
+        planImported(program, "RoughValues.txt", true);
         startHook(program, "Roughvalues.bat");
         found = true;
     }

@@ -1,5 +1,5 @@
 // The main window's import of a semi-polished stone's recut plan "POLISH_RECUT.txt"
-// into RecutRound1, item by item; the plan is deleted once read.
+// into RecutRound1, item by item; the plan is removed once its records are stored.
 
 #include "common/app_state.h"
 #include "common/common_state.h"
@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
+#include "reportdb/plan_files.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
@@ -43,7 +44,7 @@ void SemiMainRecut(Program& program) {
 
     step([&] { state.UserRec.update(); });
     step([&] { state.CutSymRec.update(); });
-    step([&] { program.folder.deleteIfPresent("POLISH_RECUT.txt"); });
+    planImported(program, "POLISH_RECUT.txt", true);
 }
 
 }  // namespace facetrix

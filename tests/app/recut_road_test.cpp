@@ -108,8 +108,8 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
 }
 
 // RECUT on a polished stone, which brought no recut plan: GIA grades the values on the
-// screen into the recut row; AGS Gold, which grades only a plan, is refused in plain
-// words and the recut row is left as it was.
+// screen into the recut row; AGS Gold and the user laboratory, which grade only a plan, are
+// refused in plain words and the recut row is left as it was.
 TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     GradedHome t("older_generation.txt");
     t.road();
@@ -127,16 +127,19 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     EXPECT_EQ(gia[0].at("CUT_LAB"), "GIA");
     EXPECT_EQ(gia[0].at("CUT_OVER"), "GIA-E");
 
-    choose("AGSGOLD");
-    t.dialogs.clearCalls();
-    w.btnRecut.click();
-    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-    const std::string said = t.dialogs.prompts()[0];
-    EXPECT_NE(said.find("RECUT with AGSGOLD grades the recut plan of a semi-polished stone"), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
-    EXPECT_EQ(t.reportRows(recutRows), gia);
-    EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    for (const std::string lab : {"AGSGOLD", "USERLAB"}) {
+        SCOPED_TRACE(lab);
+        choose(lab);
+        t.dialogs.clearCalls();
+        w.btnRecut.click();
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+        const std::string said = t.dialogs.prompts()[0];
+        EXPECT_NE(said.find("RECUT with " + lab + " grades the recut plan of a semi-polished stone"), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
+        EXPECT_EQ(t.reportRows(recutRows), gia);
+        EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    }
 
     // The report window's GIA row grades the plan as well, and its refusal sends the
     // grader to the main window's RECUT.

@@ -38,7 +38,7 @@ public:
     // colours and bands; the girdle description grade is FinalGirdle.
     LabResult result;
     double LowerFacetValue = 0, StarFacetValue = 0;
-    std::string Table, LastTable, Pavilion, Crown;
+    std::string Table, Pavilion, Crown;
     std::string bestClassName;
     std::string eDigPaint;
     vb::Variant StrictColor;
