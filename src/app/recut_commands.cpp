@@ -22,6 +22,7 @@
 #include "grading/held_values.h"
 #include "grading/lab_results.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_state_kept.h"
 #include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -335,25 +337,13 @@ double crownDisagreement(const ParamArray& P) {
     return d;
 }
 
-// The stone before a search, put back with its boxes, its recut values, whether they are
-// those loaded, its manual-entry tick, the value last named and its grades when the search
-// found nothing better or left no proper stone.
+// The stone before a search or a "G +" step, with what the program held of it, put back
+// whole when the step leaves no stone to show: the next road grades, stores and prints what
+// it would have on a fresh start of the same stone.
 class StoneBeforeRecut {
 public:
     explicit StoneBeforeRecut(Program& program)
-        : program_(program),
-          shown_(program),
-          recutParams_(program.input.RecutParams),
-          changed_(program.grading.ChangedParamIndex),
-          manualEntry_(mainwin::manualEntryTicked(program)),
-          scanValues_(program.input.ScanValuesMode),
-          afterRules_(program.grading.stoneAfterRules),
-          afterChange_(program.grading.stoneAfterChange),
-          valueTaken_(program.grading.valueTaken),
-          giaClass_(giaClass()),
-          agsClass_(agsClass()),
-          grades_(gradesShown()),
-          cells_(program.recut.panel.cells()) {}
+        : program_(program), kept_(program), giaClass_(giaClass()), agsClass_(agsClass()), grades_(gradesShown()) {}
 
     bool moved() const { return program_.input.StoneParams != params(); }
     // The crown height agrees with the table and the crown angle as well as it did before
@@ -362,7 +352,6 @@ public:
     bool wholeCrown() const {
         return crownDisagreement(program_.input.StoneParams) <= std::max(crownDisagreement(params()), 0.05);
     }
-    bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
     // What the step left that no polished diamond has, as a value typed that leaves it is
     // refused (a measure's extremes out of order, a value out of its range); none when it
@@ -388,19 +377,9 @@ public:
         if (gia == giaClass_ && ags == agsClass_) return grades + ", as the stone shown does";
         return std::nullopt;
     }
-    void restore() {
-        program_.grading.ChangedParamIndex = changed_;
-        program_.input.StoneParams = params();
-        program_.input.RecutParams = recutParams_;
-        program_.input.ScanValuesMode = scanValues_;
-        program_.grading.stoneAfterRules = afterRules_;
-        program_.grading.stoneAfterChange = afterChange_;
-        program_.grading.valueTaken = valueTaken_;
-        step([&] { mainwin::setManualEntry(program_, manualEntry_); });
-        // The boxes as they were shown, each value with its unit, graded again.
-        shown_.putBackGraded([&] { step([&] { program_.recut.grading(program_).FindClass(); }); });
-        step([&] { ShowLabCaptions(program_); });
-    }
+    // The program given back as the step found it: the stone, its boxes and grades, whether
+    // its values are those loaded or a recut's, the recut panel, the choices but the locks.
+    void restore() const { kept_.putBack(); }
 
 private:
     double giaClass() {
@@ -419,21 +398,12 @@ private:
         return "AGS \"" + shownResult(program_, lab::AGS).grade + "\" and " + shownResult(program_, lab::GIA).grade;
     }
 
-    const ParamArray& params() const { return shown_.values(); }
+    const ParamArray& params() const { return kept_.values(); }
 
     Program& program_;
-    const ShownStone shown_;  // the values and the boxes as shown
-    const ParamArray recutParams_;
-    const vb::Variant changed_;
-    const bool manualEntry_;
-    const bool scanValues_;  // the values are those loaded
-    // The stone as the rules of the value named last and the last change left it, which the
-    // search's trials forget: a command after the stone is put back takes none of them again.
-    const std::optional<std::vector<std::string>> afterRules_, afterChange_;
-    const std::optional<GradingState::TakenValue> valueTaken_;  // likewise the value whose change was taken
+    const StoneStateKept kept_;
     const double giaClass_, agsClass_;
-    const std::string grades_;       // as the tiles showed them
-    const RecutPanel::Cells cells_;  // the recut panel's cells
+    const std::string grades_;  // as the tiles showed them
 };
 
 // How a search from the stone shown ended: whether the stone shown is the search's, and
@@ -443,12 +413,14 @@ struct SearchEnd {
     std::optional<std::string> said;
 };
 
-// One search from the stone shown towards RecutTarget. A failure, an end on no stone
+// One search from the stone shown towards RecutTarget, after `prepare` (what the command
+// changes of the window for it, given back with the stone). A failure, an end on no stone
 // that grades better and an end on values that are no stone put the stone back and say
 // so; an end short of the target column says so and keeps the better stone it reached.
-SearchEnd searchFromStoneShown(Program& program) {
+SearchEnd searchFromStoneShown(Program& program, const std::function<void()>& prepare = {}) {
     const recutwin::GraderLocks graderLocks(program);
     StoneBeforeRecut before(program);
+    if (prepare) prepare();
     // The search has no error handling of its own: a failure ends it, the stone is put
     // back and the failure shown.
     bool searched = false;
@@ -456,9 +428,14 @@ SearchEnd searchFromStoneShown(Program& program) {
         before.restore();
         return {false, failure};
     }
-    if (!searched) return {};  // a shape the search refused, with its own message
-    if (before.moved() ? !before.improved() : !before.recorded()) {
-        if (before.moved()) before.restore();
+    if (!searched) {  // a shape the search refused, with its own message
+        before.restore();
+        return {};
+    }
+    // The stone shown recorded as it stands (its class is the best already) is no proposal
+    // of its own: the search found nothing better.
+    if (!before.moved() || !before.improved()) {
+        before.restore();
         return {false, "The recut search found no stone that grades better: the stone is left as it was."};
     }
     const int16_t target = program.recut.RecutTarget;
@@ -474,11 +451,12 @@ SearchEnd searchFromStoneShown(Program& program) {
 void recutToOriginalSymmetry(Program& program) {
     if (mainWindowCommandRefused(program, "The recut with the stone's own symmetry") || !giaGradeToFollow(program))
         return;
-    step([&] { mainwin::setBoxVisible(program, 40, true); });
-    if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     const KeptCandidateRows kept(program);
-    emptyCandidateTables(program);
-    const SearchEnd end = searchFromStoneShown(program);
+    const SearchEnd end = searchFromStoneShown(program, [&] {
+        step([&] { mainwin::setBoxVisible(program, 40, true); });
+        if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+        emptyCandidateTables(program);
+    });
     if (!end.shown) {
         kept.putBack();
     } else {
@@ -498,8 +476,11 @@ void searchRecutDirectly(Program& program) {
     // The search records its candidates as it finds them: the reports database is made sure
     // of first, as the other recut commands do (a missing one is offered from the backup).
     reportConnection(program);
+    const KeptCandidateRows kept(program);
     const SearchEnd end = searchFromStoneShown(program);
-    if (end.shown) {
+    if (!end.shown) {
+        kept.putBack();
+    } else {
         program.input.ProposalShown = true;
         // The GIA symmetry record takes the proposal shown, as after the symmetry recut.
         step([&] { refreshGiaSymmetry(program); });
@@ -533,7 +514,7 @@ void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Prog
     // end) when it finds nothing better: they are no proposal. A sub-grade moved onto a
     // bound no stone can have (a bezel maximum under its minimum) is named.
     const std::optional<std::string> impossible = before.impossible();
-    if (before.moved()) before.restore();
+    before.restore();
     if (!found) {
         tellOnceKept(program, impossible ? "\"G +\" found no stone that grades better: the values it found give " +
                                                *impossible + ". The stone is left as it was."

@@ -79,4 +79,9 @@ void MainWindowEditing::setChangedParamIndex(int16_t index) {
 
 void MainWindowEditing::UpdateData(bool full) { stepUpdateData(program_, full); }
 
+void MainWindowEditing::deriveShown() {
+    bool full = false;
+    facetrix::UpdateData(program_, full);
+}
+
 }  // namespace facetrix

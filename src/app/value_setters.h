@@ -41,6 +41,7 @@ public:
     void setBoxText(int index, const std::string& text) override;
     void setChangedParamIndex(int16_t index) override;
     void UpdateData(bool full) override;
+    void deriveShown() override;
     void SetAutoData(int16_t index, double value) override { facetrix::SetAutoData(program_, index, value); }
     void UpdateFieldData(float arrIndex, double xValue) override {
         facetrix::UpdateFieldData(program_, arrIndex, xValue);

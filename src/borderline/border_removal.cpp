@@ -16,11 +16,11 @@
 #include "grading/linked_values.h"
 #include "grading/overall_serials.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_state_kept.h"
 #include "input/borderline_state.h"
 #include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
-#include "input/shown_stone.h"
 #include "input/stone_size.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -108,18 +108,14 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return std::nullopt;
     if (!safeSetOfThisStone(program)) return std::nullopt;
-    // The stone as shown, before any grading: a refused removal leaves it so.
-    const ShownStone shown(program);
-    const ParamArray graded = input.GradedParams;
+    // The program as it stands, before any grading: a refused removal gives it back whole.
+    const StoneStateKept kept(program);
     // The grades the removal must not lower: every laboratory's, graded afresh on the stone
     // as it stands.
     FindClass(program, -1);
     std::array<std::optional<double>, kLabCount> before;
     for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
     const auto moved = safeValues(program);
-    const bool scanValues = input.ScanValuesMode;
-    const bool manual = program.grading.choices.manualEntry;
-    const bool estimateShown = mainwin::boxVisible(program, stone::EstimatedWeight);
 
     input.ScanValuesMode = false;
     mainwin::setManualEntry(program, true);
@@ -127,16 +123,9 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     for (const auto& [entry, value] : moved) takeSafeValue(program, entry, value);
     FindClass(program, -1);
 
-    const std::optional<std::string> why = whyNotKept(program, before, shown.values());
+    const std::optional<std::string> why = whyNotKept(program, before, kept.values());
     if (why) {
-        // The box first: its click derives values from the stone it finds. The boxes as
-        // they were, with their units; the estimate only where manual entry showed it.
-        mainwin::setManualEntry(program, manual);
-        input.ScanValuesMode = scanValues;
-        mainwin::setBoxVisible(program, stone::EstimatedWeight, estimateShown);
-        shown.putBackGraded([&] { FindClass(program, -1); });
-        input.GradedParams = graded;
-        ShowLabCaptions(program);
+        kept.putBack();
         // Nothing changed: the records and the report shown stay as they are.
         return why;
     }

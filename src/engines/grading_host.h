@@ -43,6 +43,9 @@ public:
     virtual void setChangedParamIndex(int16_t index) = 0;
     // Recomputes the linked values; with full, also regrades every engine.
     virtual void UpdateData(bool full) = 0;
+    // The linked values worked out again for the stone as it stands, after no change of the
+    // search's: a value nobody changed since its change was taken takes no rule again.
+    virtual void deriveShown() { UpdateData(false); }
     virtual void SetAutoData(int16_t index, double value) = 0;
     // A value picked from a list for one parameter: taken as the same value typed into its
     // box (linked values, grading, records), or refused with a message.

@@ -106,7 +106,7 @@ SuggestionPanel::SuggestionPanel(forms::Form& window, Program& program)
 }
 
 void SuggestionPanel::updateData() {
-    if (SuggestionWindow* window = program_.engines.host().suggestionWindow()) window->UpdateData(false);
+    if (SuggestionWindow* window = program_.engines.host().suggestionWindow()) window->deriveShown();
 }
 
 void SuggestionPanel::MnuTBC1_Click() { entry(1, "1", " Crown Angle\u00b0 Range(s)"); }

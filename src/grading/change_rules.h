@@ -45,6 +45,10 @@ void deriveAfterManual(Stone& st);
 // angle following it). When the total depth itself was changed (`changed` 31), `held` is
 // its new value, reached by the girdle whatever the lock.
 void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed);
+// What a girdle change adds to the total depth (`d`, in %) taken out again beside the girdle:
+// by the crown height (the table or, when the table is held, the crown angle following it),
+// or, when the crown height is held, by the pavilion depth (its angle following it).
+void takeUpBesideTheGirdle(Stone& st, double d);
 
 // Update_Manual up to its closing steps: the start, the rules of the changed entry and
 // the derivation; returns the weight the box showed at the start.

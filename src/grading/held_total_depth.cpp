@@ -23,11 +23,8 @@ bool girdleOfTheSum(int index) {
 
 }  // namespace
 
-void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed) {
-    if (!held || (!st.locked(stone::TotalDepth) && changed != stone::TotalDepth)) return;
-    double d = 0;
-    if (!step([&] { d = rounded(st.number(stone::TotalDepth) - *held, 2); }) || d == 0) return;
-    if (girdleOfTheSum(changed) && !st.locked(stone::CrownHeight)) {
+void takeUpBesideTheGirdle(Stone& st, double d) {
+    if (!st.locked(stone::CrownHeight)) {
         step([&] { st.at(stone::CrownHeight) = plain(rounded(st.number(stone::CrownHeight) - d, 2)); });
         if (st.locked(stone::Table))
             step([&] {
@@ -35,16 +32,24 @@ void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed) {
             });
         else
             step([&] { st.at(stone::Table) = st.tableFromHeight(); });
-    } else if (girdleOfTheSum(changed)) {
+    } else {
         // The crown height held as well: the pavilion takes it up, its angle following.
         step([&] { st.at(stone::PavilionDepth) = fixed2(st.number(stone::PavilionDepth) - d); });
         step([&] {
             st.at(stone::PavilionAngle) = fixed2(geometry::pavilionAngleLessCulet(
                 st.number(stone::PavilionDepth), st.culetMm(), st.number(stone::Diameter)));
         });
-    } else {
-        step([&] { xPublicVar::moveGirdleValues(st.program, d); });
     }
+}
+
+void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed) {
+    if (!held || (!st.locked(stone::TotalDepth) && changed != stone::TotalDepth)) return;
+    double d = 0;
+    if (!step([&] { d = rounded(st.number(stone::TotalDepth) - *held, 2); }) || d == 0) return;
+    if (girdleOfTheSum(changed))
+        takeUpBesideTheGirdle(st, d);
+    else
+        step([&] { xPublicVar::moveGirdleValues(st.program, d); });
     deriveAfterManual(st);
 }
 

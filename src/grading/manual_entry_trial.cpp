@@ -7,6 +7,7 @@
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_state_kept.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -43,15 +44,7 @@ class PutBack {
 public:
     explicit PutBack(Program& program)
         : program_(program),
-          input_(program.input),
-          changed_(program.grading.ChangedParamIndex),
-          work_(program.grading.WorkTotalDepth),
-          absorbed_(program.grading.absorbedGirdle),
-          afterRules_(program.grading.stoneAfterRules),
-          afterChange_(program.grading.stoneAfterChange),
-          taken_(program.grading.valueTaken),
-          choices_(program.grading.choices),
-          panel_(program.grading.panel),
+          kept_(program),
           dialogs_(program.dialogs()),
           views_(std::exchange(program.app.windowViews, std::make_unique<WindowViews>())) {
         program.useDialogs(silent_);
@@ -59,15 +52,7 @@ public:
     ~PutBack() {
         program_.app.windowViews = std::move(views_);
         program_.useDialogs(dialogs_);
-        program_.grading.panel = panel_;
-        program_.grading.choices = choices_;
-        program_.grading.WorkTotalDepth = work_;
-        program_.grading.absorbedGirdle = absorbed_;
-        program_.grading.stoneAfterRules = afterRules_;
-        program_.grading.stoneAfterChange = afterChange_;
-        program_.grading.valueTaken = taken_;
-        program_.grading.ChangedParamIndex = changed_;
-        program_.input = input_;
+        kept_.giveBack();
     }
     PutBack(const PutBack&) = delete;
     PutBack& operator=(const PutBack&) = delete;
@@ -76,14 +61,7 @@ public:
 
 private:
     Program& program_;
-    const InputState input_;
-    const vb::Variant changed_;
-    const double work_;
-    const std::optional<GradingState::AbsorbedGirdle> absorbed_;
-    const std::optional<std::vector<std::string>> afterRules_, afterChange_;
-    const std::optional<GradingState::TakenValue> taken_;
-    const WindowChoices choices_;
-    const ResultPanel panel_;
+    const StoneStateKept kept_;
     platform::Dialogs& dialogs_;
     NoDialogs silent_;
     std::unique_ptr<WindowViews> views_;

@@ -1,8 +1,8 @@
 // While the recut search's values stand in StoneParams: a changed girdle minimum or
 // maximum re-derives the girdle and lets the crown height absorb it, a changed
 // bezel girdle shifts the whole girdle set, a semi-polished stone takes its girdle
-// from the extremes, and the total depth and the table (unless the grader holds it) always
-// follow their parts.
+// from the extremes, and the total depth and the table always follow their parts; a value
+// the grader holds keeps its value through them all.
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
@@ -87,22 +87,52 @@ void totalDepthAndTable(Stone& st) {
     const double s = st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
     step([&] { st.at(stone::TotalDepth) = fixed2(s); });
     step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
-    // A table the grader holds keeps the value it shows: worked out again from the crown
-    // height and the angle rounded from them, it would move (56.3 to 56.27).
-    if (st.locked(stone::Table)) return;
     step([&] {
         st.at(stone::Table) =
             fixed2(rounded(geometry::tableFromCrown(st.value(stone::CrownHeight), st.value(stone::CrownAngle)), 2));
     });
 }
 
+// A value the grader holds keeps the value it showed before the links ran: a held crown
+// height or table is put back (the crown angle following the crown height beside a held
+// table), and a held total depth is reached again beside the girdle, by the crown height or
+// the pavilion. The search's trials hold values of their own and take the links as they stand.
+void keepHeldValues(Stone& st, const ParamArray& before) {
+    if (st.program.grading.searchLocks) return;
+    const auto was = [&](int i) -> const std::string& { return before.at(static_cast<std::size_t>(i)); };
+    if (st.locked(stone::CrownHeight) && st.at(stone::CrownHeight) != was(stone::CrownHeight)) {
+        st.at(stone::CrownHeight) = was(stone::CrownHeight);
+        if (!st.locked(stone::Table)) st.at(stone::Table) = was(stone::Table);
+    }
+    if (st.locked(stone::Table) && st.at(stone::Table) != was(stone::Table)) {
+        st.at(stone::Table) = was(stone::Table);
+        if (st.at(stone::CrownHeight) != was(stone::CrownHeight))
+            step([&] {
+                st.at(stone::CrownAngle) = st.angleFromHeight(st.value(stone::CrownHeight), st.value(stone::Table));
+            });
+    }
+    const auto sum = [&] {
+        return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
+    };
+    double d = 0;
+    if (st.locked(stone::TotalDepth) && step([&] { d = rounded(sum() - vb::CDbl(was(stone::TotalDepth)), 2); }) &&
+        d != 0)
+        takeUpBesideTheGirdle(st, d);
+    if (st.P == before) return;
+    const double s = sum();
+    step([&] { st.at(stone::TotalDepth) = fixed2(s); });
+    step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
+}
+
 }  // namespace
 
 void recutValuesChanged(Stone& st, int index) {
+    const ParamArray before = st.program.input.StoneParams;
     if (isGirdleExtreme(index)) girdleExtremeChanged(st);
     if (index == stone::GirdleBezel) bezelGirdleChanged(st);
     if (st.program.grading.choices.semiPolish) semiPolishGirdle(st);
     totalDepthAndTable(st);
+    keepHeldValues(st, before);
 }
 
 }  // namespace facetrix::change

@@ -1,5 +1,6 @@
 #include "grading/stone_state_kept.h"
 
+#include "common/recut_state.h"
 #include "grading/grading_dispatch.h"
 #include "input/main_window_link.h"
 #include "program.h"
@@ -19,6 +20,7 @@ StoneStateKept::StoneStateKept(Program& program)
       taken_(program.grading.valueTaken),
       choices_(program.grading.choices),
       panel_(program.grading.panel),
+      recutPanel_(program.recut.panel),
       giaRoundedMode_(program.grading.GiaRoundedMode),
       estimateShown_(mainwin::boxVisible(program, stone::EstimatedWeight)) {}
 
@@ -44,7 +46,9 @@ void StoneStateKept::putBack() const {
     choices.locks = program_.grading.choices.locks;
     giveBackBut(choices);
     vb::step([&] { mainwin::setBoxVisible(program_, stone::EstimatedWeight, estimateShown_); });
+    vb::step([&] { mainwin::putBackRecutPanel(program_, recutPanel_); });
     shown_.putBackGraded([&] { vb::step([&] { FindClass(program_, -1); }); });
+    program_.input.GradedParams = input_.GradedParams;
     vb::step([&] { ShowLabCaptions(program_); });
 }
 

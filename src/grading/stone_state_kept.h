@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/grading_state.h"
+#include "common/recut_panel.h"
 #include "input/input_state.h"
 #include "input/shown_stone.h"
 
@@ -29,8 +30,9 @@ public:
     void giveBack() const;
     // A command's end: the manual-entry box first (its click derives values from the stone it
     // finds), then the rest but the lock boxes (the recut commands give the grader's back
-    // themselves), the boxes showing their texts with their units and the estimate box as it
-    // was; the stone graded again and the tabs written.
+    // themselves), the boxes showing their texts with their units, the estimate box and the
+    // recut panel as they were; the stone graded again, the state last graded as it was kept,
+    // and the tabs written.
     void putBack() const;
     // The values and the boxes as they were kept.
     const ParamArray& values() const { return shown_.values(); }
@@ -48,6 +50,7 @@ private:
     const std::optional<GradingState::TakenValue> taken_;
     const WindowChoices choices_;
     const ResultPanel panel_;
+    const RecutPanel recutPanel_;
     const int16_t giaRoundedMode_;
     const bool estimateShown_;
 };

@@ -64,6 +64,9 @@ void setWindowCaption(Program& program, const std::string& caption) { views(prog
 void clearRecutPanel(Program& program) {
     changeRecutPanel(program, [](RecutPanel& panel) { panel.emptyResults(); });
 }
+void putBackRecutPanel(Program& program, const RecutPanel& panel) {
+    changeRecutPanel(program, [&](RecutPanel& shown) { shown = panel; });
+}
 void setRecutCell(Program& program, int index, const std::string& caption) {
     changeRecutPanel(program, [&](RecutPanel& panel) { panel.setCell(index, caption); });
 }

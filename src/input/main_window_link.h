@@ -10,6 +10,7 @@
 namespace facetrix {
 
 struct Program;
+class RecutPanel;
 
 namespace mainwin {
 
@@ -42,6 +43,8 @@ void setWindowCaption(Program& program, const std::string& caption);
 // The recut panel, kept in RecutState::panel and shown; the folders read it there.
 // Clearing sets the recut weight, the recut column and the grid's cells to "-".
 void clearRecutPanel(Program& program);
+// The panel as it was kept, shown again whole.
+void putBackRecutPanel(Program& program, const RecutPanel& panel);
 void setRecutCell(Program& program, int index, const std::string& caption);  // Rct(index), 0 to 19
 // The recut column and weight name the column's header and its weight cell.
 void showRecutChoice(Program& program, int column);

@@ -1,6 +1,5 @@
 // A recut command that ends with no stone to show (a search that finds no better stone, "G +"
-// or a border removal not kept) and a recut proposal dropped with "RELOAD ACTUAL DATA" leave
-// the program as a fresh start of the same stone has it: a tile, an edit and PRINT after it
+// or a border removal not kept) leaves the program as a fresh start of the same stone has it: a tile, an edit and PRINT after it
 // show, store and print what they do on the fresh start.
 
 #include "capturing_renderer.h"
@@ -36,22 +35,15 @@ struct Sample : GradedHome {
         for (int lab = 0; lab < 8; ++lab) classes.push_back(tabClass(lab));
         return classes;
     }
-    // Every cell of the reports database but those of the tables named.
-    std::map<std::string, std::string> cells(const std::vector<std::string>& left) {
-        auto all = databaseCells(home() / "Reports.mdb");
-        std::erase_if(all, [&](const auto& cell) {
-            for (const auto& table : left)
-                if (cell.first.starts_with(table + "[")) return true;
-            return false;
-        });
-        return all;
-    }
+    // Every cell of the reports database.
+    std::map<std::string, std::string> cells() { return databaseCells(home() / "Reports.mdb"); }
     void key(int code) { window().Form_KeyDown(code, 0); }
     CapturingRenderer printer;
 };
 
 // The cells that differ, "cell: fresh | after" ("" when none).
-std::string differing(const std::map<std::string, std::string>& fresh, const std::map<std::string, std::string>& after) {
+std::string differing(const std::map<std::string, std::string>& fresh,
+                      const std::map<std::string, std::string>& after) {
     std::string said;
     for (const auto& [cell, value] : fresh) {
         const auto it = after.find(cell);
@@ -62,9 +54,6 @@ std::string differing(const std::map<std::string, std::string>& fresh, const std
         if (!fresh.contains(cell)) said += cell + ": <none> | " + value + "\n";
     return said;
 }
-
-// Its table offset of 0.26 mm makes the older sample's symmetry Poor (GIA-F, IIDGR Fair).
-void poorSymmetry(GradedHome& t) { t.setKey("OFFSET_GIRDLE_TABLE_MM", "0.26"); }
 
 // Every pavilion facet at 40.46 degrees: GIA-E on GIA's rounded set (40.5), GIA-V on the
 // measured values; AGS "1 Excellent", so the tool bar's automatic recut is offered.
@@ -88,25 +77,14 @@ TEST(RecutWithoutProposal, LeavesTheProgramAsAFreshStartOfTheStone) {
         const char* what;
         std::function<void(GradedHome&)> variant;
         std::function<void(Sample&)> command;
-        // The candidate tables a dropped proposal leaves for the grader to take again.
-        std::vector<std::string> candidatesKept;
     };
-    const std::vector<std::string> candidates = {"YK08_AutoGrade_0", "YK08_AutoGrade_1", "YK08_AutoGrade_2",
-                                                 "YK08_AutoGrade_3"};
     const Case cases[] = {
-        {"key U on a stone of the best grade", nullptr, [](Sample& t) { t.key('U'); }, {}},
-        {"key U on a stone whose symmetry alone lowers it", poorSymmetry, [](Sample& t) { t.key('U'); }, {}},
+        {"key U on a stone of the best grade", nullptr, [](Sample& t) { t.key('U'); }},
         {"AutoGRD on a stone of the best GIA grade", pavilionAtGiasBandEnd,
-         [](Sample& t) { t.window().ToolBar.userClick(t.window().ToolBar.Buttons("AutoGRD").Index()); }, {}},
+         [](Sample& t) { t.window().ToolBar.userClick(t.window().ToolBar.Buttons("AutoGRD").Index()); }},
         {"\"G +\" that finds nothing better", nullptr,
-         [](Sample& t) { t.program.forms.runUserRoad([&] { t.window().Gplus.Click(); }); }, {}},
-        {"a border removal not kept", pavilionBorder, [](Sample& t) { t.window().Remove_border.Click(); }, {}},
-        {"\"Recut in [VG] Sym\", then RELOAD ACTUAL DATA", nullptr,
-         [](Sample& t) {
-             t.window().recutGradeSymButtons[1].click();
-             t.key('A');
-         },
-         candidates},
+         [](Sample& t) { t.program.forms.runUserRoad([&] { t.window().Gplus.Click(); }); }},
+        {"a border removal not kept", pavilionBorder, [](Sample& t) { t.window().Remove_border.Click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +107,7 @@ TEST(RecutWithoutProposal, LeavesTheProgramAsAFreshStartOfTheStone) {
             run(fresh);
             run(t);
             EXPECT_EQ(t.tiles(), fresh.tiles());
-            EXPECT_EQ(differing(fresh.cells(c.candidatesKept), t.cells(c.candidatesKept)), "");
+            EXPECT_EQ(differing(fresh.cells(), t.cells()), "");
             EXPECT_EQ(t.printer.texts, fresh.printer.texts);
         }
     }

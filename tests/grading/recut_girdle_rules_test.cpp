@@ -76,12 +76,6 @@ TEST(RecutGirdleRules, ABezelGirdleChangeShiftsTheSetByTheChange) {
     EXPECT_EQ(f.P[stone::GirdleBezelMin], "2.8");
 }
 
-}  // namespace
-}  // namespace facetrix
-
-namespace facetrix {
-namespace {
-
 // A value the grader holds keeps its value through the links: the crown height held, the total
 // depth takes the girdle's change (or, held too, the pavilion, its angle following); the table
 // held, the crown angle follows the crown height; a total depth held is reached by its parts
@@ -97,12 +91,19 @@ TEST(RecutGirdleRules, AHeldValueKeepsItsValue) {
     };
     const Case cases[] = {
         {"nothing held", {}, false, false, "14.52", "34.5", "57.75", "61.10", "43.1"},
-        {"table", {stone::Table}, false, false, "14.52", "?", "57.81", "61.10", "43.1"},
+        {"table", {stone::Table}, false, false, "14.52", "34.53", "57.81", "61.10", "43.1"},
         {"crown height", {stone::CrownHeight}, false, false, "14.5", "34.5", "57.81", "61.08", "43.1"},
-        {"crown height and total depth", {stone::CrownHeight, stone::TotalDepth}, false, false, "14.5", "34.5",
-         "57.81", "61.10", "?"},
+        {"crown height and total depth",
+         {stone::CrownHeight, stone::TotalDepth},
+         false,
+         false,
+         "14.5",
+         "34.5",
+         "57.81",
+         "61.10",
+         "43.12"},
         {"the search's crown height", {stone::CrownHeight}, true, false, "14.52", "34.5", "57.75", "61.10", "43.1"},
-        {"total depth, semi-polished", {stone::TotalDepth}, false, true, "?", "34.5", "?", "61.10", "43.1"},
+        {"total depth, semi-polished", {stone::TotalDepth}, false, true, "14.7", "34.50", "57.22", "61.10", "43.1"},
     };
     for (const Case& c : cases) {
         RecutStone f;
@@ -115,7 +116,7 @@ TEST(RecutGirdleRules, AHeldValueKeepsItsValue) {
         EXPECT_EQ(f.P[stone::CrownAngle], c.crownAngle) << c.what;
         EXPECT_EQ(f.P[stone::Table], c.table) << c.what;
         EXPECT_EQ(f.P[stone::TotalDepth], c.totalDepth) << c.what;
-        EXPECT_EQ(f.P[stone::PavilionDepth], c.pavilionDepth) << c.what << " " << f.P[stone::PavilionAngle];
+        EXPECT_EQ(f.P[stone::PavilionDepth], c.pavilionDepth) << c.what;
     }
 }
 
