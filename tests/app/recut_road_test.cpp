@@ -899,11 +899,13 @@ TEST(RecutRoad, HeldValuesKeepTheirValuesThroughAGirdleChangeOfAProposal) {
                 const ParamArray& P = t.program.input.StoneParams;
                 const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
                 for (const auto& [box, value] : before)
-                    EXPECT_EQ(vb::Val(w.TeBox[box].Text()), value) << "box " << box << (views ? " after the views" : "");
-                EXPECT_NEAR(v(stone::TotalDepth), v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel),
-                            0.011);
+                    EXPECT_EQ(vb::Val(w.TeBox[box].Text()), value)
+                        << "box " << box << (views ? " after the views" : "");
+                EXPECT_NEAR(v(stone::TotalDepth),
+                            v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel), 0.011);
                 EXPECT_NEAR(v(stone::CrownHeight),
-                            (100 - v(stone::Table)) / 2 * std::tan(v(stone::CrownAngle) * 3.14159265358979 / 180), 0.02);
+                            (100 - v(stone::Table)) / 2 * std::tan(v(stone::CrownAngle) * 3.14159265358979 / 180),
+                            0.02);
             }
         }
     }
