@@ -7,7 +7,6 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
-#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
 
@@ -21,7 +20,6 @@ void SemiMainRecut(Program& program) {
     auto& state = program.reportdb;
     const auto items = importItems(program.folder.find("POLISH_RECUT.TXT"));
 
-    requireReportTables(program, connection, {"RecutRound1", "UserData"});
     ImportTransaction transaction(connection);
     step([&] { connection.execute("Delete from RecutRound1"); });
     StoneTableRows recut;
