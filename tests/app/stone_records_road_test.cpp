@@ -156,7 +156,9 @@ TEST(StoneRecordsRoad, RecutMarksPairTheColumnsByName) {
         EXPECT_EQ(mark, !same && !was.empty() && !written.empty()) << column << ": " << value << " beside " << was;
         marked += mark ? 1 : 0;
     }
-    EXPECT_LT(marked, 3) << "the stone as loaded differs from itself in its estimated weight at most";
+    // The road's proposal is the stone as loaded: only the weight, estimated, is another.
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(recut.at("RCT_Weight").back(), '*');
 }
 
 namespace {
