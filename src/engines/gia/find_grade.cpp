@@ -10,6 +10,7 @@
 #include "engines/gia/gia_trial_grader.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "platform/db/damage_notes.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -59,8 +60,13 @@ std::string GiaFamilyEngine::FindGrade(
     const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
     // A laboratory whose database did not open grades nothing: its lookups would all fail
-    // and leave the best serial.
-    if (!fnc().connectionSet() || !fnc().connection().isOpen()) return "";
+    // and leave the best serial. One found damaged as it opened (a table missing) leaves
+    // nothing of an earlier grading, as a table the grading could not read empties it.
+    if (!fnc().connectionSet() || !fnc().connection().isOpen()) {
+        const std::string& file = fnc().connection().connectionText();
+        if (!file.empty() && !db::damageNoted(file).empty()) clearGrade();
+        return "";
+    }
 
     Table = vb::CStr(xPublicVar::RoundOff(vb::Val(pTable), 0));
     Pavilion = vb::CStr(snapPavilion(numberText(pPavilion)));
