@@ -117,11 +117,13 @@ LabResult resultOf(int lab, const ClassMatrix& m, const std::array<MatrixRow, N>
 
 }  // namespace
 
-void GetCnvClass1(Program& program) {
+namespace {
+
+void gradeIgiMatrix(Program& program, const ParamArray& stone) {
     ClassMatrix& m = program.classifier.ClassifierMatrix;
     for (size_t i = 0; i < kIgiRows.size(); ++i) {
         m[i][0] = kIgiRows[i].name;
-        m[i][1] = program.input.StoneParams.at(static_cast<size_t>(kIgiRows[i].index));
+        m[i][1] = stone.at(static_cast<size_t>(kIgiRows[i].index));
         m[i][4] = m[i][1];
         m[i][5] = m[i][1];
     }
@@ -130,12 +132,11 @@ void GetCnvClass1(Program& program) {
     program.classifier.IgiClassMatrix = m;
     program.classifier.igi = resultOf(lab::IGI, m, kIgiRows);
     program.classifier.igi.grade = std::move(grade);
-    program.classifier.igiStone = program.input.StoneParams;
+    program.classifier.igiStone = stone;
 }
 
-void GetCnvClass2(Program& program) {
+void gradeUserLabMatrix(Program& program, const ParamArray& p) {
     ClassMatrix& m = program.classifier.ClassifierMatrix;
-    const ParamArray& p = program.input.StoneParams;
     for (size_t i = 0; i < kUserRows.size(); ++i) {
         m[i][0] = kUserRows[i].name;
         m[i][1] = p.at(static_cast<size_t>(kUserRows[i].index));
@@ -184,11 +185,16 @@ void GetCnvClass2(Program& program) {
     program.classifier.userLabStone = p;
 }
 
-std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab) {
+}  // namespace
+
+void GetCnvClass1(Program& program) { gradeIgiMatrix(program, program.input.StoneParams); }
+
+void GetCnvClass2(Program& program) { gradeUserLabMatrix(program, program.input.StoneParams); }
+
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone) {
     const bool igi = lab == "IGI";
     if (!igi && (lab.empty() || lab != program.app.usLabName)) return std::nullopt;
     ClassifierState& c = program.classifier;
-    const ParamArray& stone = program.input.StoneParams;
     // The stone the tile's run graded keeps that grading.
     if (igi && sameStoneValues(c.igiStone, stone)) return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
     if (!igi && sameStoneValues(c.userLabStone, stone))
@@ -213,10 +219,10 @@ std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& 
     const Kept kept{c,     c.ClassifierMatrix, c.IgiClassMatrix, c.UserLabClassMatrix,
                     c.igi, c.userLab,          c.igiStone,       c.userLabStone};
     if (igi) {
-        GetCnvClass1(program);
+        gradeIgiMatrix(program, stone);
         return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
     }
-    GetCnvClass2(program);
+    gradeUserLabMatrix(program, stone);
     return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/classifier_state.h"
+#include "input/stone_params.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace facetrix {
 
 struct Program;
 
-// IGI: rows 0-6 from the stone's values; sets ClassifierState::igi and IgiClassMatrix.
+// IGI: rows 0-6 from the stone shown's values; sets ClassifierState::igi and IgiClassMatrix.
 void GetCnvClass1(Program& program);
 // The user laboratory (usLabName): rows 0-16, with minimums and maximums from the
 // scan export unless only the user laboratory is graded; sets ClassifierState::userLab
@@ -24,15 +25,15 @@ void GetCnvClass2(Program& program);
 // Every failing statement is skipped.
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow = 16);
 
-// IGI's or the user laboratory's grading of the stone in the parameter array: the grading
-// its tile's run (GetCnvClass1, GetCnvClass2) gave that stone, or for another stone that
-// run's grading, which leaves the tile's grading as it was. The filled grid, the number of
-// its rows the laboratory grades and the overall class name; none for any other laboratory.
+// IGI's or the user laboratory's grading of the stone given: the grading its tile's run
+// (GetCnvClass1, GetCnvClass2) gave that stone, or for another stone that run's grading of it,
+// which leaves the tile's grading as it was. The filled grid, the number of its rows the
+// laboratory grades and the overall class name; none for any other laboratory.
 struct MatrixGrading {
     ClassMatrix grid;
     std::size_t rows = 0;
     std::string grade;
 };
-std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab);
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone);
 
 }  // namespace facetrix

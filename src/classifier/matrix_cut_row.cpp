@@ -13,8 +13,9 @@
 namespace facetrix {
 
 std::optional<std::string> writeMatrixCutRow(Program& program, db::Connection& reports, const db::Connection& classes,
-                                             const std::string& resultTable, const std::string& lab, int16_t rid) {
-    const std::optional<MatrixGrading> graded = matrixGrading(program, lab);
+                                             const std::string& resultTable, const std::string& lab, int16_t rid,
+                                             const ParamArray& stone) {
+    const std::optional<MatrixGrading> graded = matrixGrading(program, lab, stone);
     if (!graded) return std::nullopt;
     std::map<std::string, std::string> classOf;
     for (std::size_t i = 0; i < graded->rows; ++i) {

@@ -4,6 +4,7 @@
 // other laboratories and the other shapes.
 #pragma once
 
+#include "input/stone_params.h"
 #include "platform/db/connection.h"
 
 #include <cstdint>
@@ -14,12 +15,13 @@ namespace facetrix {
 
 struct Program;
 
-// For IGI or the user laboratory: each rule parameter of the brilliant takes the class of
+// For IGI or the user laboratory, of the stone given: each rule parameter of the brilliant takes the class of
 // the grid's row of that name ("-" where it has none or the laboratory grades no such row),
 // each other row of the grid its class where the result table has a column for it, then
 // the overall class ("-" for none) and the laboratory, in row rid of resultTable; returns
 // the overall class. None (nothing written) for another laboratory.
 std::optional<std::string> writeMatrixCutRow(Program& program, db::Connection& reports, const db::Connection& classes,
-                                             const std::string& resultTable, const std::string& lab, int16_t rid);
+                                             const std::string& resultTable, const std::string& lab, int16_t rid,
+                                             const ParamArray& stone);
 
 }  // namespace facetrix

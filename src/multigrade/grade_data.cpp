@@ -7,6 +7,7 @@
 #include "vb/number.h"
 
 #include <array>
+#include <map>
 
 namespace facetrix::gradedata {
 
@@ -21,16 +22,31 @@ std::string guarded(const vb::Variant& value) { return value.isNull() ? std::str
 std::string joined(const vb::Variant& value) { return value.isNull() ? std::string() : value.toText(); }
 
 ParamArray stone(const db::Recordset& gd) {
+    // A source without a row fails here, as its first field is read.
+    if (gd.isEOF()) gd.field(0);
+    return stoneOf(rowEntries(gd));
+}
+
+std::vector<platform::ProfileEntry> rowEntries(const db::Recordset& rs) {
+    std::vector<platform::ProfileEntry> entries;
+    const auto names = rs.fieldNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const vb::Variant value = rs.field(static_cast<int>(i));
+        if (!value.isNull()) entries.push_back({names[i], value.toText()});
+    }
+    return entries;
+}
+
+ParamArray stoneOf(const std::vector<platform::ProfileEntry>& lines) {
     // The keys the grade data holds beside those the scan export's reader takes.
     static constexpr std::array<StoneParamKey, 2> kFurther{
         {{"CULET_MM", stone::CuletMm}, {"SPREAD_PC", stone::Spread}}};
+    std::map<std::string, const std::string*> byName;
+    for (const auto& line : lines) byName[platform::toUpperAscii(line.key)] = &line.value;
     ParamArray values(kStoneParamCount, std::string(1, '-'));
     const auto take = [&](const StoneParamKey& key) {
-        for (const std::string& name : gd.fieldNames()) {
-            if (!platform::equalsIgnoreCase(name, key.key)) continue;
-            const vb::Variant value = gd.field(name);
-            if (!value.isNull()) values.at(static_cast<std::size_t>(key.index)) = value.toText();
-        }
+        const auto it = byName.find(platform::toUpperAscii(key.key));
+        if (it != byName.end()) values.at(static_cast<std::size_t>(key.index)) = *it->second;
     };
     for (const StoneParamKey& key : stoneParamKeys()) take(key);
     for (const StoneParamKey& key : kFurther) take(key);

@@ -6,9 +6,11 @@
 #include "input/stone_params.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/ini.h"
 #include "vb/variant.h"
 
 #include <string>
+#include <vector>
 
 namespace facetrix::gradedata {
 
@@ -25,6 +27,11 @@ std::string joined(const vb::Variant& value);
 // of the parameter array (the culet in millimetres and the spread too), every other entry
 // and a Null value "-", a value the stone lacks. A source without a row fails.
 ParamArray stone(const db::Recordset& gd);
+// The values of the current row by column name (a Null value left out), in column order.
+std::vector<platform::ProfileEntry> rowEntries(const db::Recordset& rs);
+// A stone of the lines given, read as the grade data's row is: each line of a scan-export key
+// in its entry (the name without regard to case, the last of equal names), every other "-".
+ParamArray stoneOf(const std::vector<platform::ProfileEntry>& lines);
 // The number the value's text begins with (0 for Null, empty or non-numeric), as the
 // shortest number text.
 std::string leadingNumber(const vb::Variant& value);

@@ -24,10 +24,11 @@ namespace facetrix {
 namespace {
 constexpr const char* kRecutTable = "RecutRoundCutSym";
 
-// The main window's GIA and IIDGR rows grade the values on the screen; every other fixed
-// laboratory's row grades the recut plan ("RecutGradeData") that a semi-polished stone's
-// "POLISH_RECUT.txt" brings in. Without a plan such a laboratory has nothing to grade:
-// the recut is refused in the grader's words, before anything is emptied.
+// Every fixed laboratory's row grades the recut plan that a semi-polished stone's
+// "POLISH_RECUT.txt" brings in, as a stone of its own (multigrade/pair_stone.h). Without a plan
+// the main window's GIA and IIDGR rows grade the values on its screen; any other such
+// laboratory has nothing to grade: the recut is refused in the grader's words, before anything
+// is emptied.
 void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
     if (!isBrilliant(w.gradingShape()) || !labkeys::hasRowWriter(cutLab)) return;
     if (!w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;

@@ -9,6 +9,7 @@
 #include "common/division.h"
 #include "common/reportdb_state.h"
 #include "common/round_off.h"
+#include "grading/graded_stones.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
 #include "program.h"
@@ -23,14 +24,14 @@
 namespace facetrix {
 namespace {
 
-// The computed proportions from StoneParams (table 2, pavilion depth 5, crown height 8,
-// total depth 31), published for the rule-table grading. A value this stone does not
-// give is cleared (the girdle to 0) rather than kept from an earlier stone, and so is
-// every value while the main window has loaded no stone (the rough recut's import).
-// Returns whether the girdle was computed.
+// The computed proportions of the stone the actual record holds (table 2, pavilion depth 5,
+// crown height 8, total depth 31), published for the rule-table grading: never a recut
+// proposal shown beside it. A value this stone does not give is cleared (the girdle to 0)
+// rather than kept from an earlier stone, and so is every value while the main window has
+// loaded no stone (the rough recut's import). Returns whether the girdle was computed.
 bool computeRoundProportions(Program& program) {
     auto& state = program.reportdb;
-    const auto& p = program.input.StoneParams;
+    const auto& p = recordedStoneValues(program);
     state.Calc_Crn = vb::Variant();
     state.Calc_Pav = vb::Variant();
     state.Calc_Tbl = vb::Variant();
@@ -58,7 +59,7 @@ bool computeRoundProportions(Program& program) {
 // the column keeps what its line gave it.
 void storeRoundProportions(Program& program, db::Connection& connection, bool girdleComputed) {
     const auto& state = program.reportdb;
-    const auto& p = program.input.StoneParams;
+    const auto& p = recordedStoneValues(program);
     auto store = [&](const char* column, const vb::Variant& value) {
         if (value.isEmpty()) return;
         vb::step([&] {

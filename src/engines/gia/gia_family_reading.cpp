@@ -8,11 +8,13 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/lab_readings.h"
 #include "engines/main_fnc.h"
+#include "input/graded_stone.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
 #include <charconv>
+#include <functional>
 #include <system_error>
 
 namespace facetrix {
@@ -36,13 +38,41 @@ double number(const CombinationRecord& record, std::size_t i) {
 }
 }  // namespace
 
-std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
+namespace {
+
+// The whole table, the seventeen entries after it as they stand and the two girdle figures.
+GiaInputs inputsOf(const ParamArray& s, const std::string& girdleThickness) {
     using namespace stone;
-    return engine.FindGrade(wholeTable(s), at(s, PavilionAngle), at(s, CrownAngle), at(s, GirdleBezelMin),
-                            at(s, GirdleBezelMax), at(s, GirdleNarrowMin), at(s, GirdleNarrowMax), at(s, GirdleBoneMin),
-                            at(s, GirdleBoneMax), at(s, Culet), at(s, Spread), at(s, LowerHalf), at(s, Star),
-                            at(s, CrownHeightBoneDev), at(s, PavilionPainting), at(s, CrownPainting), at(s, TotalDepth),
-                            at(s, CrownHeightBoneDev), girdleThickness, std::string());
+    return {wholeTable(s),
+            at(s, PavilionAngle),
+            at(s, CrownAngle),
+            at(s, GirdleBezelMin),
+            at(s, GirdleBezelMax),
+            at(s, GirdleNarrowMin),
+            at(s, GirdleNarrowMax),
+            at(s, GirdleBoneMin),
+            at(s, GirdleBoneMax),
+            at(s, Culet),
+            at(s, Spread),
+            at(s, LowerHalf),
+            at(s, Star),
+            at(s, CrownHeightBoneDev),
+            at(s, PavilionPainting),
+            at(s, CrownPainting),
+            at(s, TotalDepth),
+            at(s, CrownHeightBoneDev),
+            girdleThickness,
+            std::string()};
+}
+
+}  // namespace
+
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
+    return engine.FindGrade(inputsOf(s, girdleThickness));
+}
+
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const GradedStone& stone) {
+    return engine.FindGrade(stone, inputsOf(stone.valuesFor(engine.lab()), stone.manualGirdleThickness));
 }
 
 std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade,
@@ -66,12 +96,31 @@ std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const 
     return grade;
 }
 
+namespace {
+
+// IIDGR's grade of the values a grading of them gave, with the laboratory combinations.
+std::string iidgrGrade(Program& program, MainIIDGR& engine, const ParamArray& values,
+                       const std::function<std::string()>& grade, const std::vector<CombinationRecord>& combinations,
+                       const std::string& combinationFault) {
+    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
+    return combinedIidgrGrade(program, engine, grade(), values, combinations);
+}
+
+}  // namespace
+
 std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
                               const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
                               const std::string& combinationFault) {
-    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
-    const std::string grade = gradeGiaFamilyReading(engine, stone, girdleThickness);
-    return combinedIidgrGrade(program, engine, grade, stone, combinations);
+    return iidgrGrade(
+        program, engine, stone, [&] { return gradeGiaFamilyReading(engine, stone, girdleThickness); }, combinations,
+        combinationFault);
+}
+
+std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const GradedStone& stone,
+                              const std::vector<CombinationRecord>& combinations, const std::string& combinationFault) {
+    return iidgrGrade(
+        program, engine, stone.values(), [&] { return gradeGiaFamilyReading(engine, stone); }, combinations,
+        combinationFault);
 }
 
 }  // namespace facetrix
