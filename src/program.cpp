@@ -80,7 +80,7 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
       reports(objects_->reports.emplace()),
       borderline(objects_->borderline.emplace(*this)),
       recut(objects_->recut.emplace(*this)),
-      exports(objects_->exports.emplace()),
+      exports(objects_->exports.emplace(*this)),
       forms(objects_->forms.emplace()),
       dialogs_(&objects_->consoleDialogs.emplace()),
       clock_(&objects_->systemClock.emplace()) {

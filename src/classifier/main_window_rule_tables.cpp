@@ -58,6 +58,12 @@ std::string GetCutClass_H(Program& program, const std::string& pClassType, const
                           eLab, cells);
 }
 
+std::string writePairRowGradeLines(Program& program, std::ostream& out, const std::string& pClassType,
+                                   const std::string& eLab, int16_t eCnt) {
+    return writeGradeLines(mainWindowRun(program, RangeSearch::BothFlagsSet, RunFailures::EndRun, false), pClassType,
+                           eLab, eCnt, out);
+}
+
 std::string RecutGetCutClass(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt,
                         valuesApart(program, true));

@@ -17,6 +17,8 @@
 #include "engines/table_cache.h"
 #include "input/input_state.h"
 #include "input/lgm_spread.h"
+#include "input/round_proportions.h"
+#include "input/shown_stone_identity.h"
 #include "input/stone_params.h"
 #include "platform/db/damage_notes.h"
 #include "platform/fs.h"
@@ -115,52 +117,47 @@ LabResult resultOf(int lab, const ClassMatrix& m, const std::array<MatrixRow, N>
     return r;
 }
 
-}  // namespace
-
-namespace {
-
-void gradeIgiMatrix(Program& program, const ParamArray& stone) {
-    ClassMatrix& m = program.classifier.ClassifierMatrix;
+// IGI: its seven rows from the stone's values, each its own minimum and maximum; the rows
+// below take no part.
+MatrixGrading igiReading(Program& program, const ParamArray& stone) {
+    MatrixGrading g;
+    ClassMatrix& m = g.grid;
     for (size_t i = 0; i < kIgiRows.size(); ++i) {
         m[i][0] = kIgiRows[i].name;
         m[i][1] = stone.at(static_cast<size_t>(kIgiRows[i].index));
         m[i][4] = m[i][1];
         m[i][5] = m[i][1];
     }
-    // The rows below 6 belong to the user laboratory's run and take no part here.
-    std::string grade = CalcCnvClass(program, "IGI", static_cast<int>(kIgiRows.size()) - 1);
-    program.classifier.IgiClassMatrix = m;
-    program.classifier.igi = resultOf(lab::IGI, m, kIgiRows);
-    program.classifier.igi.grade = std::move(grade);
-    program.classifier.igiStone = stone;
+    g.rows = kIgiRows.size();
+    g.grade = CalcCnvClass(program, m, "IGI", static_cast<int>(kIgiRows.size()) - 1);
+    return g;
 }
 
-void gradeUserLabMatrix(Program& program, const ParamArray& p) {
-    ClassMatrix& m = program.classifier.ClassifierMatrix;
+// The user laboratory: its seventeen rows; the extremes of the stone's scan export where
+// they count.
+MatrixGrading userLabReading(Program& program, const ParamArray& p, const StoneKeys* keys) {
+    MatrixGrading g;
+    ClassMatrix& m = g.grid;
     for (size_t i = 0; i < kUserRows.size(); ++i) {
         m[i][0] = kUserRows[i].name;
         m[i][1] = p.at(static_cast<size_t>(kUserRows[i].index));
     }
     m[kLgmRow][0] = "LGM";
     m[kLgmRow][1] = vb::CStr(vb::Val(p.at(stone::TotalDepth)) - vb::Val(p.at(stone::PavilionDepth)));
+    const RoundProportions computed = roundProportions(p);
     for (size_t k = 0; k < kCalcRows.size(); ++k) {
         m[13 + k][0] = kCalcRows[k].name;
-        m[13 + k][1] = computedParameter(program, kCalcRows[k].name, true).value_or(std::string());
+        m[13 + k][1] = computed.text(kCalcRows[k].name);
     }
     for (auto& row : m) {
         row[4] = row[1];
         row[5] = row[1];
-        row[2].clear();
-        row[3].clear();
     }
 
-    // The extremes are the scan export's; a stone opened from a stone file has none, and its
+    // A stone without a scan export (opened from a stone file) has no extremes, and its
     // rows are graded on their values as without the extremes.
-    if ((program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") && stoneHasScanExport(program.input)) {
-        const auto reading = shownStoneExport(program);
-        auto number = [&](const std::string& key) {
-            return vb::Val(GetString("NumericalParameters", key, reading.get()));
-        };
+    if ((program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") && keys) {
+        auto number = [&](const std::string& key) { return vb::Val((*keys)(key)); };
         for (size_t i = 0; i < 11; ++i) m[i][4] = vb::CStr(number(kUserRows[i].minKey));
         for (size_t i = 0; i < 11; ++i) m[i][5] = vb::CStr(number(kUserRows[i].maxKey));
         // Row 11 (the star) reads its own extremes.
@@ -170,63 +167,72 @@ void gradeUserLabMatrix(Program& program, const ParamArray& p) {
         const LgmExtremes lgm = lgmExtremes(number);
         m[kLgmRow][4] = vb::CStr(lgm.smallest);
         m[kLgmRow][5] = vb::CStr(lgm.largest);
-        for (size_t row = 13; row <= 16; ++row) {
-            m[row][4] = m[row][1];
-            m[row][5] = m[row][1];
-        }
     }
 
-    std::string grade = CalcCnvClass(program, program.app.usLabName);
-    program.classifier.UserLabClassMatrix = m;
-    LabResult& r = program.classifier.userLab = resultOf(lab::UserLab, m, kUserRows);
-    r.grade = std::move(grade);
-    keepRow(r, kLgmItem, m[kLgmRow]);
-    for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, m[13 + k]);
-    program.classifier.userLabStone = p;
+    g.rows = m.size();
+    g.grade = CalcCnvClass(program, m, program.app.usLabName);
+    return g;
 }
 
 }  // namespace
 
-void GetCnvClass1(Program& program) { gradeIgiMatrix(program, program.input.StoneParams); }
-
-void GetCnvClass2(Program& program) { gradeUserLabMatrix(program, program.input.StoneParams); }
-
-std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone) {
-    const bool igi = lab == "IGI";
-    if (!igi && (lab.empty() || lab != program.app.usLabName)) return std::nullopt;
-    ClassifierState& c = program.classifier;
-    // The stone the tile's run graded keeps that grading.
-    if (igi && sameStoneValues(c.igiStone, stone)) return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
-    if (!igi && sameStoneValues(c.userLabStone, stone))
-        return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
-    // Another stone is graded by the same run; what the tile's run left comes back, however
-    // the run ends.
-    struct Kept {
-        ClassifierState& c;
-        const ClassMatrix work, igiGrid, userGrid;
-        const LabResult igi, user;
-        const std::vector<std::string> igiStone, userStone;
-        ~Kept() {
-            c.ClassifierMatrix = work;
-            c.IgiClassMatrix = igiGrid;
-            c.UserLabClassMatrix = userGrid;
-            c.igi = igi;
-            c.userLab = user;
-            c.igiStone = igiStone;
-            c.userLabStone = userStone;
-        }
-    };
-    const Kept kept{c,     c.ClassifierMatrix, c.IgiClassMatrix, c.UserLabClassMatrix,
-                    c.igi, c.userLab,          c.igiStone,       c.userLabStone};
-    if (igi) {
-        gradeIgiMatrix(program, stone);
-        return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
-    }
-    gradeUserLabMatrix(program, stone);
-    return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
+bool isMatrixLaboratory(const Program& program, const std::string& lab) {
+    return lab == "IGI" || (!lab.empty() && lab == program.app.usLabName);
 }
 
-std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow) {
+std::optional<MatrixGrading> gradeMatrixReading(Program& program, const std::string& lab, const ParamArray& stone,
+                                                const StoneKeys* keys) {
+    if (!isMatrixLaboratory(program, lab)) return std::nullopt;
+    if (lab == "IGI") return igiReading(program, stone);
+    return userLabReading(program, stone, keys);
+}
+
+std::optional<StoneKeys> shownStoneKeys(Program& program) {
+    if (!stoneHasScanExport(program.input)) return std::nullopt;
+    // Read once, at the first key asked for.
+    auto reading = std::make_shared<std::shared_ptr<const platform::ParsedProfile>>();
+    return StoneKeys([&program, reading](const std::string& key) {
+        if (!*reading) *reading = shownStoneExport(program);
+        return GetString("NumericalParameters", key, reading->get());
+    });
+}
+
+void GetCnvClass1(Program& program) {
+    ClassifierState& c = program.classifier;
+    const ParamArray& stone = program.input.StoneParams;
+    MatrixGrading g = igiReading(program, stone);
+    c.igi = resultOf(lab::IGI, g.grid, kIgiRows);
+    c.igi.grade = std::move(g.grade);
+    c.IgiClassMatrix = g.grid;
+    c.igiStone = stone;
+}
+
+void GetCnvClass2(Program& program) {
+    ClassifierState& c = program.classifier;
+    const ParamArray& stone = program.input.StoneParams;
+    const auto keys = shownStoneKeys(program);
+    MatrixGrading g = userLabReading(program, stone, keys ? &*keys : nullptr);
+    LabResult& r = c.userLab = resultOf(lab::UserLab, g.grid, kUserRows);
+    r.grade = std::move(g.grade);
+    keepRow(r, kLgmItem, g.grid[kLgmRow]);
+    for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, g.grid[13 + k]);
+    c.UserLabClassMatrix = g.grid;
+    c.userLabStone = stone;
+}
+
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone) {
+    if (!isMatrixLaboratory(program, lab)) return std::nullopt;
+    const ClassifierState& c = program.classifier;
+    // The stone the tile's run graded keeps that grading.
+    if (lab == "IGI" && sameStoneValues(c.igiStone, stone))
+        return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};
+    if (lab != "IGI" && sameStoneValues(c.userLabStone, stone))
+        return MatrixGrading{c.UserLabClassMatrix, c.UserLabClassMatrix.size(), c.userLab.grade};
+    const auto keys = shownStoneKeys(program);
+    return gradeMatrixReading(program, lab, stone, keys ? &*keys : nullptr);
+}
+
+std::string CalcCnvClass(Program& program, ClassMatrix& grid, const std::string& usLabs, int lastRow) {
     if (usLabs.empty()) return std::string();
     ClassifierState& c = program.classifier;
     db::Connection& con = c.MatrixConnection;
@@ -240,8 +246,8 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
 
     closeIfOpen(rec);
     int16_t worst = -1;
-    for (int i = 0; i <= lastRow && i < static_cast<int>(c.ClassifierMatrix.size()); ++i) {
-        auto& row = c.ClassifierMatrix[static_cast<size_t>(i)];
+    for (int i = 0; i <= lastRow && i < static_cast<int>(grid.size()); ++i) {
+        auto& row = grid[static_cast<size_t>(i)];
         const double v = leadingNumber(row[1]);
         double lo = leadingNumber(row[4]), hi = leadingNumber(row[5]);
         if (lo <= 0) lo = v;

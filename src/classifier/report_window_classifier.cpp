@@ -56,12 +56,13 @@ std::string ReportForm::RecutGetCutClass(const std::string& pClassType, const st
     return std::string();
 }
 
-// No failure is caught: the lines written so far stay and the failure reaches the caller.
+// The grading of the window's pair rows (GetCutClass) as lines. No failure is caught: the
+// lines written so far stay and the failure reaches the caller.
 std::string ReportForm::GetCutClass_Velt(const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     if (!GradeFileStream.is_open())
         throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The grade export file is not open.");
-    return writeGradeLines(reportWindowRun(*this, RangeSearch::ValueNotZero, RunFailures::EndRun, false), pClassType,
-                           eLab, eCnt, GradeFileStream);
+    return writeGradeLines(reportWindowRun(*this, RangeSearch::Always, RunFailures::EndRun, false), pClassType, eLab,
+                           eCnt, GradeFileStream);
 }
 
 // Only "LGM" and "LGM_DEV" are computed here; the "Calc_" names are columns like any other.

@@ -36,9 +36,8 @@ struct ClassifierState {
     // each of its runs and closed at the run's end.
     db::Connection MatrixConnection;
 
-    // The grid a matrix run fills, and the copies kept for IGI and the user laboratory
-    // (the range windows read a row's parameter name and serial from them).
-    ClassMatrix ClassifierMatrix{};
+    // The grids of the last IGI and user-laboratory runs (the range windows read a row's
+    // parameter name and serial from them).
     ClassMatrix IgiClassMatrix{};
     ClassMatrix UserLabClassMatrix{};
     // The last IGI and user-laboratory runs: each row's serial and class, and the overall

@@ -148,40 +148,36 @@ std::string AgsEngineCore::LAclass() {
     return name;
 }
 
+void AgsEngineCore::chooseProportionTable() {
+    if (gold_ || Diameter == LastDiameter) return;
+    const double d = vb::Val(Diameter);
+    if (rec_.isOpen()) rec_.close();
+    rec_ = db::Recordset();
+    if (!vb::step([&] { rec_.open(con(), "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d}); })) {
+        shared_.UnreadTable = "source";
+        return;
+    }
+    // A diameter no row serves has no table of its own: it never takes the last stone's.
+    AgsDataTable = rec_.isEOF() ? std::string() : rec_.field(0).toText();
+    LastDiameter = Diameter;
+}
+
+void AgsEngineCore::pointWorkTable(const vb::Variant& table) {
+    const std::string source = gold_ ? std::string("AGSGOLD") : AgsDataTable;
+    // A proportion table that cannot be read leaves no rows to grade by: no grade.
+    if (!vb::step([&] { refillWorkTable(con(), source, table); }))
+        shared_.UnreadTable = source.empty() ? std::string("source") : source;
+}
+
 // Every statement runs with errors ignored.
 std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
-    std::string& table = result[gradeItem::Table].value;  // rounding it below rewrites it
-    bool sourceChanged = false;
-    if (!gold_)
-        vb::step([&] {
-            if (Diameter == LastDiameter) return;
-            const double d = vb::Val(Diameter);
-            if (rec_.isOpen()) rec_.close();
-            rec_ = db::Recordset();
-            if (!vb::step([&] { rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d}); })) {
-                shared_.UnreadTable = "source";
-                return;
-            }
-            if (rec_.isEOF()) return;
-            AgsDataTable = rec_.field(0).toText();
-            LastDiameter = Diameter;
-            sourceChanged = true;
-        });
+    vb::step([&] { chooseProportionTable(); });
     vb::step([&] {
-        if (xPublicVar::RoundOff(vb::Variant(vb::Val(table)), 0) ==
-                xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
-            !sourceChanged && hasWorkTable(c))
-            return;
-        const std::string source = gold_ ? std::string("AGSGOLD") : AgsDataTable;
-        // A proportion table that cannot be read leaves no rows to grade by: no grade.
-        if (!vb::step([&] {
-                // Rounding the field itself leaves the table as its three-decimal text.
-                const std::string t = text(xPublicVar::RoundOff(table, 0));
-                refillWorkTable(c, source, sqlNumber(t));
-            }))
-            shared_.UnreadTable = source.empty() ? std::string("source") : source;
-        vb::step([&] { LastTable = table; });
+        // Rounding the field itself leaves the table as its three-decimal text, at every
+        // grading alike.
+        std::string& table = result[gradeItem::Table].value;
+        pointWorkTable(sqlNumber(text(xPublicVar::RoundOff(table, 0))));
     });
     std::string result;
     bool found = false;
@@ -245,15 +241,20 @@ vb::Variant AgsEngineCore::AllClassName() {
     return {};
 }
 
+db::Connection& AgsEngineCore::searched(int16_t sLabs, double pTable) {
+    // AGS searches the caller's laboratory (the panel's fallback passes 0 for AGS Gold too).
+    db::Connection& c = shared_.labConnection(gold_ ? 1 : sLabs);
+    if (&c == &con()) pointWorkTable(sqlNumber(text(xPublicVar::RoundOff(vb::Variant(pTable), 0))));
+    return c;
+}
+
 SuggestionArray AgsEngineCore::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter,
                                               double pStar, int16_t cGrade, int16_t sLabs, int16_t sField) {
     const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
     const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
     const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
     const double star = fnc_.FormatStar(text(pStar), sLabs);
-    // AGS searches the caller's laboratory (the panel's fallback passes 0 for AGS Gold too).
-    db::Connection& c = shared_.labConnection(gold_ ? 1 : sLabs);
-    return fnc_.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, c, sField);
+    return fnc_.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, searched(sLabs, table), sField);
 }
 
 std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
@@ -264,7 +265,7 @@ std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, doub
     // The search runs when the proportions set the overall class.
     if (vb::Val(r.serial) == cGrade + sDeduction)
         suggestion = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
-                                                 sField, shared_.labConnection(gold_ ? 1 : sLabs));
+                                                 sField, searched(sLabs, pTable));
     const AutoSubGrade ags[] = {
         {"Girdle_Bezel", r[GirdleBezel].serial, stone::GirdleBezelMax},
         {"Girdle_Bone", r[GirdleBone].serial, stone::GirdleBoneMax},

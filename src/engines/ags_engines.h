@@ -28,12 +28,13 @@ public:
     std::string Diameter;
     double LowerFacetValue = 0;
     double StarFacetValue = 0;
-    // The diameter and table % the work table was last filled for, and its source table.
-    std::string LastDiameter, LastTable;
+    // AGS: the proportion table that serves the diameter it was last chosen for; none
+    // where no row of "source" serves that diameter.
+    std::string LastDiameter;
     std::string AgsDataTable;
 
     // The proportion serial of the stored table % and the angle texts Pav and Crn
-    // (Tbl is not used); refills the work table when the rounded table % changed.
+    // (Tbl is not used), read through the work table pointed at that table %.
     std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
     // The class routine: every serial and the overall class from the fields; the class name.
     std::string LAclass();
@@ -58,6 +59,14 @@ protected:
     db::Connection& con();
     // Empties the results and the stored inputs, as before any grading.
     void clearGrade();
+    // AGS: chooses AgsDataTable for the stored diameter (looked up when the diameter changed).
+    void chooseProportionTable();
+    // Points the work table at the rows of the engine's proportion table at that table %
+    // (a bound number); one that cannot be read is left in the shared UnreadTable.
+    void pointWorkTable(const vb::Variant& table);
+    // The connection a suggestion search of laboratory sLabs reads, its work table pointed
+    // at the stone's table % where it is the engine's own.
+    db::Connection& searched(int16_t sLabs, double pTable);
 
     GradingDatabases& shared_;
     const bool gold_;

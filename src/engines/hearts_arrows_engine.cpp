@@ -54,6 +54,8 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     result[LowerHalf].value = text(vb::Val(pLengthGirdleFacet));
     result[gradeItem::Star].value = text(vb::Val(pStar));
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
+    // The lower-half length on the five-step, as the AGS laboratories keep theirs.
+    LowerFacetValue = snapToFive(xPublicVar::RoundOff(result[LowerHalf].value, 0));
 
     std::string name = LGClass();
     if (shared_.readsFailed()) {
@@ -97,13 +99,7 @@ std::string MainHA::LGClass() {
 
 std::string MainHA::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
-    const std::string& table = result[gradeItem::Table].value;
-    if (xPublicVar::RoundOff(vb::Variant(vb::Val(table)), 0) !=
-            xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) ||
-        !hasWorkTable(c)) {
-        refillWorkTable(c, "HA", vb::Variant(vb::CDbl(table)));
-        LastTable = table;
-    }
+    refillWorkTable(c, "HA", vb::Variant(vb::CDbl(result[gradeItem::Table].value)));
     if (rec_.isOpen()) rec_.close();
     rec_ = db::Recordset();
     rec_.open(c, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial",
@@ -134,12 +130,17 @@ vb::Variant MainHA::AllClassName() {
     return {};
 }
 
+void MainHA::pointWorkTable(double table) {
+    vb::step([&] { refillWorkTable(con(), "HA", vb::Variant(table)); });
+}
+
 SuggestionArray MainHA::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
                                        int16_t cGrade, int16_t sLabs, int16_t sField) {
     const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
     const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
     const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
     const double star = fnc_.FormatStar(text(pStar), sLabs);
+    pointWorkTable(table);
     return fnc_.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, con(), sField);
 }
 
@@ -148,9 +149,11 @@ std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCro
     std::string suggestion;
     db::Connection& c = con();
     // The search runs when the proportions set the overall class; no deduction counts.
-    if (vb::Val(result.serial) == cGrade)
+    if (vb::Val(result.serial) == cGrade) {
+        pointWorkTable(xPublicVar::RoundOff(vb::Variant(pTable), 0));
         suggestion =
             fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, c);
+    }
     const AutoSubGrade subGrades[] = {
         {"GIRDLE_BEZEL", result[GirdleBezel].serial, stone::GirdleBezel},
         {"GIRDLE_NARROW", result[GirdleNarrow].serial, stone::GirdleNarrow},

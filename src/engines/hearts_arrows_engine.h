@@ -26,9 +26,9 @@ public:
     // The inputs as the engine stored them.
     double LowerFacetValue = 0;
     double StarFacetValue = 0;
-    std::string LastTable;  // the table % the work table was last filled for
 
-    // The proportion serial; the first failure ends it and reaches the caller.
+    // The proportion serial, read through the work table pointed at the stored table %; the
+    // first failure ends it and reaches the caller.
     std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
     std::string LGClass();
     // The overall class name; "" with every result emptied when the laboratory has no
@@ -48,6 +48,9 @@ private:
     // Empties the results and the stored inputs, as before any grading.
     void clear();
     db::Connection& con() { return shared_.labConnection(lab::HRDHeartsArrows); }
+    // Points the work table at the rows of the table % a suggestion search reads; where it
+    // cannot, the search finds no rows.
+    void pointWorkTable(double table);
 
     GradingDatabases& shared_;
     MainFNC fnc_;

@@ -1,7 +1,8 @@
 // While the recut search's values stand in StoneParams: a changed girdle minimum or
 // maximum re-derives the girdle and lets the crown height absorb it, a changed
 // bezel girdle shifts the whole girdle set, a semi-polished stone takes its girdle
-// from the extremes, and the total depth and the table always follow their parts.
+// from the extremes, and the total depth and the table (unless the grader holds it) always
+// follow their parts.
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
@@ -86,6 +87,9 @@ void totalDepthAndTable(Stone& st) {
     const double s = st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
     step([&] { st.at(stone::TotalDepth) = fixed2(s); });
     step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
+    // A table the grader holds keeps the value it shows: worked out again from the crown
+    // height and the angle rounded from them, it would move (56.3 to 56.27).
+    if (st.locked(stone::Table)) return;
     step([&] {
         st.at(stone::Table) =
             fixed2(rounded(geometry::tableFromCrown(st.value(stone::CrownHeight), st.value(stone::CrownAngle)), 2));

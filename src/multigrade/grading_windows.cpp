@@ -17,6 +17,7 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/main_window_cut_class.h"
 #include "multigrade/multigrade_state.h"
+#include "multigrade/recut_grading.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 
@@ -60,6 +61,7 @@ public:
         return facetrix::GetCutClass(program_, type, lab, rid);
     }
     std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        if (const auto graded = recutMatrixCut(*this, type, lab, rid)) return *graded;
         return facetrix::RecutGetCutClass(program_, type, lab, rid);
     }
     void OpticalSym() override { facetrix::OpticalSym(program_); }
@@ -105,6 +107,7 @@ public:
         return form_.GetCutClass(type, lab, rid);
     }
     std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        if (const auto graded = recutMatrixCut(*this, type, lab, rid)) return *graded;
         return form_.RecutGetCutClass(type, lab, rid);
     }
     void OpticalSym() override { form_.OpticalSym(); }

@@ -6,14 +6,19 @@
 #include "multigrade/recut_grading.h"
 
 #include "classifier/class_database.h"
+#include "classifier/matrix_classifier.h"
+#include "classifier/matrix_cut_row.h"
+#include "classifier/shape_context.h"
 #include "common/shape_names.h"
 #include "forms/windows/report_form.h"
+#include "multigrade/grade_data.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
+#include "platform/text_case.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
@@ -24,13 +29,14 @@ namespace facetrix {
 namespace {
 constexpr const char* kRecutTable = "RecutRoundCutSym";
 
-// Every fixed laboratory's row grades the recut plan that a semi-polished stone's
-// "POLISH_RECUT.txt" brings in, as a stone of its own (multigrade/pair_stone.h). Without a plan
-// the main window's GIA and IIDGR rows grade the values on its screen; any other such
-// laboratory has nothing to grade: the recut is refused in the grader's words, before anything
-// is emptied.
+// Every fixed laboratory's row, and IGI's and the user laboratory's, grade the recut plan
+// that a semi-polished stone's "POLISH_RECUT.txt" brings in, as a stone of its own
+// (multigrade/pair_stone.h). Without a plan the main window's GIA and IIDGR rows grade the
+// values on its screen; any other such laboratory has nothing to grade: the recut is refused
+// in the grader's words, before anything is emptied.
 void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
-    if (!isBrilliant(w.gradingShape()) || !labkeys::hasRowWriter(cutLab)) return;
+    if (!isBrilliant(w.gradingShape())) return;
+    if (!labkeys::hasRowWriter(cutLab) && !isMatrixLaboratory(w.program(), cutLab)) return;
     if (!w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;
     db::Recordset plan;
     plan.open(w.reports(), "Select 1 from RecutGradeData");
@@ -46,6 +52,26 @@ void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
 }
 
 }  // namespace
+
+std::optional<std::string> recutMatrixCut(GradingWindow& w, const std::string& type, const std::string& lab,
+                                          int16_t rid) {
+    Program& program = w.program();
+    if (type != "Cut" || !isBrilliant(w.gradingShape()) || !isMatrixLaboratory(program, lab)) return std::nullopt;
+    db::Recordset plan;
+    plan.open(w.reports(), std::string("Select * from ") + kRecutValueTable);
+    const ParamArray stone = gradedata::stone(plan);
+    const std::vector<std::string> columns = plan.fieldNames();
+    const StoneKeys keys = [&](const std::string& key) {
+        for (const std::string& column : columns) {
+            if (!platform::equalsIgnoreCase(column, key)) continue;
+            const vb::Variant value = plan.field(column);
+            return value.isNull() ? std::string(1, '-') : value.toText();
+        }
+        return std::string(1, '-');
+    };
+    const auto graded = gradeMatrixReading(program, lab, stone, &keys);
+    return writeMatrixCutRow(*graded, w.reports(), w.classes(), w.resultTable(), lab, rid);
+}
 
 void recutGrade(GradingWindow& w) {
     Program& program = w.program();

@@ -2,6 +2,10 @@
 // pair into the recut result table "RecutRoundCutSym", with the pair in "UserData".
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace facetrix {
 
 struct Program;
@@ -15,5 +19,13 @@ void btnRecut_Click(Program& program);
 // failure ends the grading and reaches the caller).
 void recutCommand(GradingWindow& w);
 void recutGrade(GradingWindow& w);
+
+// The cut of IGI and the user laboratory in a round brilliant's recut row: their reading of
+// the recut plan ("RecutRound1", a semi-polished stone's "POLISH_RECUT.txt"), the one their
+// tiles take of a stone, its scan-export keys giving the user laboratory's extremes, into
+// row rid of the window's result table; returns the overall class. None for another kind,
+// laboratory or shape.
+std::optional<std::string> recutMatrixCut(GradingWindow& w, const std::string& type, const std::string& lab,
+                                          int16_t rid);
 
 }  // namespace facetrix

@@ -5,54 +5,36 @@
 
 #include "common/app_state.h"
 #include "common/common_state.h"
-#include "common/cut_geometry.h"
-#include "common/division.h"
 #include "common/reportdb_state.h"
-#include "common/round_off.h"
 #include "grading/graded_stones.h"
 #include "input/input_state.h"
+#include "input/round_proportions.h"
 #include "input/stone_params.h"
 #include "program.h"
 #include "reportdb/stone_table_load.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 
 namespace facetrix {
 namespace {
 
-// The computed proportions of the stone the actual record holds (table 2, pavilion depth 5,
-// crown height 8, total depth 31), published for the rule-table grading: never a recut
-// proposal shown beside it. A value this stone does not give is cleared (the girdle to 0)
-// rather than kept from an earlier stone, and so is every value while the main window has
-// loaded no stone (the rough recut's import). Returns whether the girdle was computed.
+// The computed proportions of the stone the actual record holds, published for the rule-table
+// grading: never a recut proposal shown beside it. A value this stone does not give is cleared
+// (the girdle to 0) rather than kept from an earlier stone, and so is every value while the
+// main window has loaded no stone (the rough recut's import). Returns whether the girdle was
+// computed.
 bool computeRoundProportions(Program& program) {
     auto& state = program.reportdb;
-    const auto& p = recordedStoneValues(program);
-    state.Calc_Crn = vb::Variant();
-    state.Calc_Pav = vb::Variant();
-    state.Calc_Tbl = vb::Variant();
-    state.Calc_Grd = 0;
-    if (!program.input.StoneLoaded) return false;
-    vb::step([&] {
-        const double table = vb::Val(p.at(stone::Table)), crown = vb::Val(p.at(stone::CrownHeight));
-        const double angle = geometry::crownAngleBy22Over7(crown, table);
-        state.Calc_Crn = xPublicVar::RoundOff(vb::Variant(angle), 2);
-    });
-    vb::step([&] {
-        const double angle = geometry::pavilionAngleBy22Over7(vb::Val(p.at(stone::PavilionDepth)));
-        state.Calc_Pav = xPublicVar::RoundOff(vb::Variant(angle), 2);
-    });
-    vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
-    const bool girdleComputed = vb::step([&] {
-        const double girdle = (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
-                              vb::CDbl(p.at(stone::CrownHeight));
-        state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
-    });
-    return girdleComputed;
+    const RoundProportions r =
+        program.input.StoneLoaded ? roundProportions(recordedStoneValues(program)) : RoundProportions{};
+    state.Calc_Crn = r.crownAngle;
+    state.Calc_Pav = r.pavilionAngle;
+    state.Calc_Tbl = r.table;
+    state.Calc_Grd = r.girdle;
+    return r.girdleComputed;
 }
 
 // Round5's computed columns: a value that this stone did not give is not written, and

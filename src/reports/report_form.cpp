@@ -296,7 +296,11 @@ void ReportForm::LoadLabLists() {
 
 void ReportForm::ExportCutSymRows() {
     db::Recordset rs;
-    rs.open(OwnReportConnection, "Select RID,CUT_LAB,SYM_LAB from " + OwnReportConnection.checkedTable(ResultTable));
+    // The rows name some laboratories by their printed names ("AGS GOLD"): each by its code.
+    rs.open(OwnReportConnection,
+            "Select RID, coalesce((Select Code from LabAliases where Alias=CUT_LAB), CUT_LAB) as CUT_LAB, "
+            "coalesce((Select Code from LabAliases where Alias=SYM_LAB), SYM_LAB) as SYM_LAB from " +
+                OwnReportConnection.checkedTable(ResultTable));
     auto& m = program_.multigrade;
     for (; !rs.isEOF(); rs.moveNext()) {
         const std::string cut = rs.field("CUT_LAB").toText(), sym = rs.field("SYM_LAB").toText();
@@ -304,8 +308,16 @@ void ReportForm::ExportCutSymRows() {
         const auto rid = vb::CInt(rs.field("RID").toNumber());
         m.CurrentSymLab = sym;
         m.CurrentCutLab = cut;
-        GetCutClass_Velt("Cut", cut, rid);
-        GetCutClass_Velt("Sym", sym, rid);
+        // Each laboratory's blocks as the main window's export writes them.
+        const auto ruleTableBlock = [&](const std::string& kind, const std::string& lab) {
+            GetCutClass_Velt(kind, lab, rid);
+        };
+        if (const auto& blocks = program_.reports.gradeExportPairBlocks) {
+            blocks(GradeFileStream, OwnClassConnection, GradeShape, cut, sym, rid, ruleTableBlock);
+        } else {
+            ruleTableBlock("Cut", cut);
+            ruleTableBlock("Sym", sym);
+        }
     }
 }
 

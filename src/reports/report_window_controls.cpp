@@ -123,6 +123,7 @@ void ReportForm::CMDYK_Click() {
 }
 
 void ReportForm::startPrint() {
+    step([&] { readAgainForPrint(program_, Display::ReportWindow); });
     printTimer.setInterval(2500);
     printTimer.setEnabled(true);
     if (reports::ReportRenderer* renderer = program_.reports.renderer) renderer->beginPrint();

@@ -3,11 +3,13 @@
 // report, the button a refresh presses again).
 #pragma once
 
+#include "platform/db/connection.h"
 #include "reports/report_engine.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,14 @@ struct ReportsState {
     // Why the stone's report could not be shown ("" when it was): the run does not end as
     // a success either.
     std::string showFailed;
+
+    // Writes a laboratory pair's blocks of the grade export "Grade.txt" as the main window's
+    // export writes them: the output, the window's class database and shape, the cut and
+    // symmetry laboratories, the row id, and the window's own rule-table block (kind,
+    // laboratory) for a laboratory that has no other. Put in place by the export files.
+    std::function<void(std::ostream&, const db::Connection&, const std::string&, const std::string&, const std::string&,
+                       int16_t, const std::function<void(const std::string&, const std::string&)>&)>
+        gradeExportPairBlocks;
 
     // The main window's report road.
     std::string ReportShape;        // shape of the settings rows and report files

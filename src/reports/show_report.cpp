@@ -154,6 +154,17 @@ void followStoredState(Program& program) {
         report->reportViewer->followStoredState();
 }
 
+void readAgainForPrint(Program& program, Display display) {
+    if (!notStoredReason(program).empty()) return;
+    auto& viewer = viewerOf(program, display);
+    // Either report may be the one printed, as the print settings stand at the print.
+    const auto& current = program.reports.CurrentReportObject;
+    if (current) current->AfterOpenWhenWanted();
+    if (!viewer.ReportSource()) return;
+    if (viewer.ReportSource() != current) viewer.ReportSource()->AfterOpenWhenWanted();
+    viewer.ViewReport();
+}
+
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
     // The print timer ticks no more while this print waits for its dialog: one print, once.

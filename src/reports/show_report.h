@@ -41,6 +41,13 @@ void clearDisplay(Program& program, Display display);
 // Both windows' displays follow whether the stone shown is stored: told after each change
 // of AppState::shownNotStored (reports::ReportViewer::followStoredState).
 void followStoredState(Program& program);
+// A print press that waits for the display takes the stone as the reports database holds
+// it at the press: the reports the print step may print (the one opened last, the one the
+// display shows) read their data again, and the display draws its report again; the print
+// follows once it is drawn. A report opened before a later road recorded the stone (on the
+// other window) would print the stone as it stood then. Nothing while the stone shown is
+// not stored: the print refuses.
+void readAgainForPrint(Program& program, Display display);
 // The print step: the report shown last is printed (without the dialog when the default
 // row asks for it, else through the display's print dialog), the window's print timer
 // stops, and the window closes when the option AutoID asks for it. A failed print says so.

@@ -375,8 +375,9 @@ TEST(OneGradePerLaboratory, UserLaboratory) {
 }
 
 // A stone of IIDGR's combinations, one of the steep-deep pairs IIDGR grades Very Good: its
-// engine's proportions give Excellent; the laboratory's combinations name its grade on every
-// road, on the report window as on the main window.
+// engine's proportions give Excellent; the laboratory's combinations name the class of its
+// proportions, shown as their sub-grade, and so its grade on every road, on the report
+// window as on the main window.
 TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
     expectEach(kIidgr, {{{{"TABLE_PC", "57.00"},
                           {"CROWN_ANGLE_DEG", "35.50"},
@@ -384,8 +385,30 @@ TEST(OneGradePerLaboratory, IidgrCombinationsGradeTheStoneOnEveryRoad) {
                           {"STAR_RATIO_PC", "55.00"},
                           {"LENGTH_GIRDLE_FACET", "80.00"}},
                          "TPC",
-                         "Excellent",
+                         "Very Good",
                          "Very Good"}});
+}
+
+// The older sample is one of IIDGR's Excellent combinations. With its table sub-grade off
+// Excellent (the smallest table 51.99 %, whose spread makes the symmetry Good) the
+// combination still names its proportions Excellent, and each downgrade of the stone lowers
+// that as it lowers any grade: the symmetry, the culet size, the crown painting and the
+// girdle description. A whole table of 62.01 %, Very Good on its own, is one of the
+// combinations too: its proportions and its grade are Excellent.
+TEST(OneGradePerLaboratory, IidgrCombinationsNameTheProportionsAndTheStonesDowngradesHold) {
+    const Move smallTable{"TABLE_PC_MIN", "51.99"}, smallTableMm{"TABLE_MM_MIN", "3.353"};
+    expectEach(kIidgr,
+               {
+                   {{smallTable, smallTableMm}, "TPC", "Excellent", "Good"},
+                   {{smallTable, smallTableMm, {"OFFSET_GIRDLE_TABLE_MM", "0.26"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"CULET_PC", "10.00"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"CRN_PAINTING_DEG_AVG", "9.8"}}, "TPC", "Excellent", "Fair"},
+                   {{smallTable, smallTableMm, {"GIRDLE_NARROW_MIN", "0.05"}, {"GIRDLE_NARROW_MM_MIN", "0.003"}},
+                    "TPC",
+                    "Excellent",
+                    "Fair"},
+                   {{{"TABLE_PC_AVG", "62.01"}}, "TPC", "Excellent", "Excellent"},
+               });
 }
 
 // The culet's word is the laboratory's own, stored and printed: "Pointed" to 0.5 %, "Small"
@@ -410,9 +433,38 @@ TEST(OneGradePerLaboratory, HeartsArrowsAndHrd2009NameTheCuletInTheirOwnWords) {
     }
 }
 
-// The grade export ("Grade.txt", option "ExCutSym") gives each fixed laboratory's grade of
-// the stone as its tile does, where the grade data's keys read otherwise: the whole table,
-// Hearts & Arrows' narrow minimum, the AGS laboratories' culet in millimetres and spread.
+// The lines of "Grade.txt", key -> value (the first line of a key).
+std::map<std::string, std::string> gradeLines(GradedHome& t) {
+    std::map<std::string, std::string> lines;
+    std::istringstream grades(t.read("Grade.txt"));
+    for (std::string line; std::getline(grades, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            lines.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return lines;
+}
+
+ReportForm& newReports(GradedHome& t) {
+    auto& bar = t.window().ToolBar;
+    t.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
+    return t.program.forms.get<ReportForm>(t.program);
+}
+
+void choose(forms::ComboBox& box, const std::string& text) {
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == text) return box.userChoose(i);
+    ADD_FAILURE() << "no entry " << text;
+}
+
+// The grade export ("Grade.txt", option "ExCutSym") gives each laboratory's grade of the
+// stone as its tile does, on the round stone's road and when "New Reports" writes it again:
+// the fixed laboratories where the grade data's keys read otherwise (the whole table, Hearts &
+// Arrows' narrow minimum, the AGS laboratories' culet in millimetres and spread), IIDGR by its
+// engine, IGI and the user laboratory by their matrix (the girdle at the bones), each
+// symmetry laboratory as its pair rows (GIA's symmetry table, the optical symmetry's
+// deviations); Hearts & Arrows' lower halves on the five-step, as the AGS laboratories keep
+// theirs.
 TEST(OneGradePerLaboratory, TheGradeExportGivesEachLaboratorysGradeOfTheStone) {
     GradedHome t("older_generation.txt");
     std::string text = t.read("Test.txt");
@@ -420,22 +472,102 @@ TEST(OneGradePerLaboratory, TheGradeExportGivesEachLaboratorysGradeOfTheStone) {
                                            {"GIRDLE_NARROW_MIN", "0.70"},
                                            {"CULET_PC", "1.41"},
                                            {"SPREAD_PC", "9.00"},
-                                           {"AGS_SPREAD_PC", "9.00"}})
+                                           {"AGS_SPREAD_PC", "9.00"},
+                                           {"GIRDLE_WIDE_BONE", "4.60"},
+                                           {"LENGTH_GIRDLE_FACET", "78.00"}})
         text = moved(text, m);
     t.write("Test.txt", text);
     t.options({{"ExCutSym", "1"}});
     t.road();
-    std::map<std::string, std::string> lines;
-    std::istringstream grades(t.read("Grade.txt"));
-    for (std::string line; std::getline(grades, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const auto eq = line.find('='); eq != std::string::npos) lines[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    const std::pair<const char*, int> blocks[] = {{"AGS_OVERALL", lab::AGS},
-                                                  {"AGSGOLD_OVERALL", lab::AGSGold},
-                                                  {"GIA_OVERALL", lab::GIA},
-                                                  {"HRDHA_OVERALL", lab::HRDHeartsArrows},
-                                                  {"HRD2009_OVERALL", lab::HRD2009}};
-    for (const auto& [key, tab] : blocks) EXPECT_EQ(lines[key], t.tabClass(tab)) << key;
     EXPECT_EQ(t.tabClass(lab::HRDHeartsArrows), "Very Good") << "its narrow minimum";
+    EXPECT_EQ(t.tabClass(lab::UserLab), "Very Good") << "its girdle at the bones";
+    const std::pair<const char*, int> blocks[] = {
+        {"AGS_OVERALL", lab::AGS},         {"AGSGOLD_OVERALL", lab::AGSGold},
+        {"GIA_OVERALL", lab::GIA},         {"HRDHA_OVERALL", lab::HRDHeartsArrows},
+        {"HRD2009_OVERALL", lab::HRD2009}, {"IIDGR_CUT_Over", lab::IIDGR},
+        {"IGI_CUT_Over", lab::IGI},        {"USERLAB_CUT_Over", lab::UserLab}};
+    for (const char* road : {"the round stone's road", "New Reports"}) {
+        SCOPED_TRACE(road);
+        if (std::string(road) == "New Reports") newReports(t);
+        auto lines = gradeLines(t);
+        for (const auto& [key, tab] : blocks) {
+            ASSERT_NE(t.tabClass(tab), "") << key;
+            EXPECT_EQ(lines[key], t.tabClass(tab)) << key;
+        }
+        EXPECT_EQ(lines["IIDGR_CUT_TABLE_PC_"], t.reportRow("YK08_IIDGR").at("A_TPC"));
+        EXPECT_EQ(lines["USERLAB_CUT_GIRDLE_WIDE_BONE_"], "Very Good");
+        EXPECT_EQ(lines["HRDHA_LOWER_HALVES_PC"], "80");
+        // Each symmetry laboratory's block as its pair rows grade it: GIA's symmetry table, the
+        // rule tables of IGI and the optical symmetry.
+        const auto rows = t.reportRows("Select SYM_LAB as SYM_LAB, SYM_OVER as SYM_OVER from RoundCutSym");
+        EXPECT_EQ(rows.size(), std::size(blocks));
+        for (const auto& row : rows) {
+            ASSERT_NE(row.at("SYM_OVER"), "-") << row.at("SYM_LAB");
+            EXPECT_EQ(lines[row.at("SYM_LAB") + "_SYM_Over"], row.at("SYM_OVER")) << row.at("SYM_LAB");
+        }
+    }
+}
+
+// IGI and the user laboratory read a stone one way on every road: the tile and the pair row
+// of the stone's own run, its block of the grade export on that road and after "New
+// Reports", and the recut rows of both windows when the stone is the recut plan beside
+// another. The rule tables' ten parameters leave out the user laboratory's girdle at the
+// bones and the narrow points and read the lower-half length where it grades the
+// lower-girdle facet depth.
+TEST(OneGradePerLaboratory, IgiAndTheUserLaboratoryReadTheStoneOneWayOnEveryRoad) {
+    struct RuleCase {
+        const Laboratory& lab;
+        std::vector<Move> moves;
+        const char* grade;
+    };
+    const RuleCase cases[] = {
+        {kUserLab, {{"GIRDLE_WIDE_BONE", "4.60"}}, "Very Good"},
+        {kUserLab, {{"GIRDLE_WIDE_BONE", "4.50"}}, "Excellent"},
+        {kUserLab, {{"GIRDLE_NARROW", "0.99"}}, "Very Good"},
+        {kUserLab, {{"DEPTH_GIRDLE_FACET", "85.01"}}, "Very Good"},
+        {kIgi, {{"TABLE_PC", "60.01"}}, "Excellent"},
+        {kIgi, {{"TABLE_PC", "60.00"}}, "Ideal"},
+    };
+    // The plans lie beside the older sample, which both laboratories grade best.
+    GradedHome beside("older_generation.txt");
+    beside.road();
+    const std::string sample = beside.read("Test.txt");
+    const auto recutCut = [&] {
+        const auto rows = beside.reportRows("Select CUT_LAB, CUT_OVER from RecutRoundCutSym");
+        return rows.size() == 1u ? rows[0].at("CUT_LAB") + " " + rows[0].at("CUT_OVER")
+                                 : "(" + std::to_string(rows.size()) + " rows)";
+    };
+    for (const RuleCase& c : cases) {
+        std::string text = sample;
+        std::string what = c.lab.cutLab;
+        for (const Move& m : c.moves) {
+            text = moved(text, m);
+            what += std::string(" ") + m.key + "=" + m.value;
+        }
+        SCOPED_TRACE(what);
+        const std::string overall = std::string(c.lab.cutLab) + "_CUT_Over";
+
+        GradedHome own("older_generation.txt");
+        own.write("Test.txt", text);
+        own.options({{"ExCutSym", "1"}});
+        own.road();
+        EXPECT_EQ(own.tabClass(c.lab.tab), c.grade) << "the tile";
+        EXPECT_EQ(cutOf(own, c.lab), c.grade) << "the pair row";
+        EXPECT_EQ(gradeLines(own)[overall], c.grade) << "the grade export";
+        newReports(own);
+        EXPECT_EQ(gradeLines(own)[overall], c.grade) << "the grade export of New Reports";
+
+        beside.write("POLISH_RECUT.txt", text);
+        beside.program.forms.runUserRoad([&] { beside.window().loadReportsButton.click(); });
+        ASSERT_EQ(beside.reportRows("Select TABLE_PC from RecutRound1").size(), 1u);
+        choose(beside.window().cboCutLab, c.lab.cutLab);
+        beside.program.forms.runUserRoad([&] { beside.window().btnRecut.click(); });
+        EXPECT_EQ(recutCut(), std::string(c.lab.cutLab) + " " + c.grade) << "the main window's recut row";
+        ReportForm& report = newReports(beside);
+        choose(report.cboCutLab, c.lab.cutLab);
+        beside.program.forms.runUserRoad([&] { report.btnRecut.click(); });
+        EXPECT_EQ(recutCut(), std::string(c.lab.cutLab) + " " + c.grade) << "the report window's recut row";
+        report.Unload();
+        EXPECT_EQ(beside.dialogs.prompts(), std::vector<std::string>{});
+    }
 }

@@ -16,23 +16,11 @@
 #include <vector>
 
 using namespace facetrix;
+using facetrix::testing::changedCells;
 using facetrix::testing::databaseCells;
 using facetrix::testing::GradedHome;
 
 namespace {
-
-// The cells of `after` that differ from `before`, "cell: before -> after".
-std::string changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
-    std::string said;
-    for (const auto& [cell, value] : after) {
-        const auto it = before.find(cell);
-        const std::string was = it == before.end() ? "(none)" : it->second;
-        if (was != value) said += cell + ": " + was + " -> " + value + "\n";
-    }
-    for (const auto& [cell, value] : before)
-        if (!after.contains(cell)) said += cell + ": " + value + " -> (none)\n";
-    return said;
-}
 
 // Each pair row's laboratories and cut grade, "101 GIA/GIA: GIA-F".
 std::vector<std::string> pairGrades(GradedHome& t) {
@@ -82,7 +70,7 @@ TEST(PairsBesideAProposal, GradeTheStoneAsRecordedAndLeaveTheProposalAsItStood) 
 
         t.program.forms.runUserRoad([&] { command.press(t.window()); });
         EXPECT_EQ(pairGrades(t), ownRun);
-        EXPECT_EQ(changed(proposal, databaseCells(t.home() / "Reports.mdb")), "");
+        EXPECT_EQ(changedCells(proposal, databaseCells(t.home() / "Reports.mdb")), "");
         EXPECT_EQ(t.program.input.StoneParams, values);
         EXPECT_EQ(shown(t), window);
     }
@@ -117,7 +105,7 @@ TEST(PairsBesideAProposal, ALaboratoryChangeLeavesTheRecutSideToTheProposal) {
 
     auto& labs = t.window().cboCutLab;
     t.program.forms.runUserRoad([&] { labs.userChoose(labs.ListIndex() == 0 ? 1 : 0); });
-    EXPECT_EQ(changed(proposal, facetWareRecords(t)), "");
+    EXPECT_EQ(changedCells(proposal, facetWareRecords(t)), "");
     EXPECT_EQ(t.program.input.StoneParams, values);
     EXPECT_EQ(shown(t), window);
 }
@@ -194,6 +182,6 @@ TEST(PairsBesideAProposal, EveryRoadThatGradesAnotherStoneLeavesTheProposalShown
         road.press(t);
         EXPECT_EQ(t.program.input.StoneParams, values);
         EXPECT_EQ(shown(t), window);
-        EXPECT_EQ(changed(records, facetWareRecords(t)), "");
+        EXPECT_EQ(changedCells(records, facetWareRecords(t)), "");
     }
 }

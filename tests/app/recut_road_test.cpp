@@ -106,8 +106,8 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
 }
 
 // RECUT on a polished stone, which brought no recut plan: GIA grades the values on the
-// screen into the recut row; AGS Gold, which grades only a plan, is refused in plain
-// words and the recut row is left as it was.
+// screen into the recut row; AGS Gold and the user laboratory, which grade only a plan, are
+// refused in plain words and the recut row is left as it was.
 TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     GradedHome t("older_generation.txt");
     t.road();
@@ -125,16 +125,19 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     EXPECT_EQ(gia[0].at("CUT_LAB"), "GIA");
     EXPECT_EQ(gia[0].at("CUT_OVER"), "GIA-E");
 
-    choose("AGSGOLD");
-    t.dialogs.clearCalls();
-    w.btnRecut.click();
-    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-    const std::string said = t.dialogs.prompts()[0];
-    EXPECT_NE(said.find("RECUT with AGSGOLD grades the recut plan of a semi-polished stone"), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
-    EXPECT_EQ(t.reportRows(recutRows), gia);
-    EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    for (const std::string lab : {"AGSGOLD", "USERLAB"}) {
+        SCOPED_TRACE(lab);
+        choose(lab);
+        t.dialogs.clearCalls();
+        w.btnRecut.click();
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+        const std::string said = t.dialogs.prompts()[0];
+        EXPECT_NE(said.find("RECUT with " + lab + " grades the recut plan of a semi-polished stone"), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
+        EXPECT_EQ(t.reportRows(recutRows), gia);
+        EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    }
 
     // The report window's GIA row grades the plan as well, and its refusal sends the
     // grader to the main window's RECUT.
@@ -806,4 +809,31 @@ TEST(RecutRoad, GPlusProposesNoStoneLargerThanItsStone) {
                       vb::Val(recut.at("RCT_Weight"))},
                      loaded, "YK08_RECUT");
     }
+}
+
+// A table the grader holds keeps the value it shows through a recut search and both views:
+// the older sample, its table held, the crown height stepped up three times (15.32 %, the
+// angle following it to 35.02 degrees), then key U (which finds no better stone and proposes
+// the one shown), "Actual" and "Recut". The proposal comes back as it was shown and graded,
+// and the recut record holds it unmarked: worked out again from the crown, the table would
+// move to 56.27 %.
+TEST(RecutRoad, AHeldTableKeepsItsValueThroughASearchAndTheViews) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    if (w.CheBx[stone::Table].Tag() != "1") w.CheBx[stone::Table].Click();
+    for (int i = 0; i < 3; ++i) w.UpDown[stone::CrownHeight].userStep(true);
+    const ParamArray& P = t.program.input.StoneParams;
+    const ParamArray edited = P;
+    ASSERT_EQ(edited[stone::CrownHeight], "15.32");
+    ASSERT_EQ(edited[stone::CrownAngle], "35.02");
+    ASSERT_EQ(edited[stone::Table], "56.3");
+    for (int key : {85, 65, 82}) w.Form_KeyDown(key, 0);
+    ASSERT_TRUE(t.program.input.ProposalShown);
+    for (int entry : {stone::Table, stone::CrownHeight, stone::CrownAngle}) {
+        const auto at = static_cast<std::size_t>(entry);
+        EXPECT_EQ(P[at], edited[at]) << entry;
+        EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), vb::Val(edited[at])) << entry;
+    }
+    EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_TABLE_PC"), "56.3");
 }

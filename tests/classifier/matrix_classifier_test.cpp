@@ -6,7 +6,6 @@
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
-#include "common/reportdb_state.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
 
@@ -24,13 +23,16 @@ protected:
         range("Cut", "LAB", "P", 2, "B", 5, 25);
         range("Cut", "LAB", "P", 3, "C", 0, 30);
     }
-    ClassMatrix& matrix() { return program.classifier.ClassifierMatrix; }
+    ClassMatrix& matrix() { return grid_; }
     void row(size_t i, const std::string& name, const std::string& v, const std::string& lo, const std::string& hi) {
         matrix()[i][0] = name;
         matrix()[i][1] = v;
         matrix()[i][4] = lo;
         matrix()[i][5] = hi;
     }
+
+private:
+    ClassMatrix grid_{};
 };
 
 TEST_F(MatrixClassifier, RowKeepsTheWorstRangeOfValueMinimumAndMaximum) {
@@ -66,7 +68,7 @@ TEST_F(MatrixClassifier, RowKeepsTheWorstRangeOfValueMinimumAndMaximum) {
     for (const auto& c : cases) {
         program.app.OptInt = c.option;
         row(0, "P", c.v, c.lo, c.hi);
-        const std::string overall = CalcCnvClass(program, "LAB", 0);
+        const std::string overall = CalcCnvClass(program, matrix(), "LAB", 0);
         const std::string label = std::string(c.option) + " " + c.v + " " + c.lo + " " + c.hi;
         EXPECT_EQ(matrix()[0][2], c.serial) << label;
         EXPECT_EQ(matrix()[0][3], c.name) << label;
@@ -86,7 +88,7 @@ TEST_F(MatrixClassifier, OverallClassNeverBelowTheSmallestSerialOfTheLaboratory)
     };
     for (const Case& c : {Case{"3", "S2"}, Case{"1", "S1"}}) {
         row(0, "P", c.value, c.value, c.value);
-        EXPECT_EQ(CalcCnvClass(program, "LAB1", 0), c.overall) << c.value;
+        EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB1", 0), c.overall) << c.value;
     }
 }
 
@@ -100,7 +102,7 @@ TEST_F(MatrixClassifier, SwitchedOffRowsAreSkippedAndMissingRulesFallBack) {
     matrix()[2][2] = "2";
     // The table's largest serial is another laboratory's: the row keeps its serial
     // text, which still counts, and gets no class.
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "Fine");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 2), "Fine");
     EXPECT_EQ(matrix()[0][2], "-1");
     EXPECT_EQ(matrix()[0][3], "old");
     EXPECT_EQ(matrix()[1][3], "A");
@@ -109,16 +111,16 @@ TEST_F(MatrixClassifier, SwitchedOffRowsAreSkippedAndMissingRulesFallBack) {
 
     // The largest serial is LAB's "Weak" (3): the row takes it.
     classDb.execute("DELETE FROM Cut WHERE lab = 'OTHER'");
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "Fair");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 2), "Fair");
     EXPECT_EQ(matrix()[2][2], "3");
     EXPECT_EQ(matrix()[2][3], "Weak");
 
     // Every row switched off: "-"; no laboratory: "" and the grid untouched.
     row(1, "OFF", "15", "15", "15");
     row(2, "OFF", "15", "15", "15");
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "-");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 2), "-");
     const ClassMatrix before = matrix();
-    EXPECT_EQ(CalcCnvClass(program, "", 2), "");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "", 2), "");
     EXPECT_EQ(matrix(), before);
 }
 
@@ -130,16 +132,16 @@ TEST_F(MatrixClassifier, RangesAreReadAsTheClassDatabaseHoldsThemAtEachGrading) 
     range("Cut", "LAB", "Q", 2, "second", 0, 10);
     range("Cut", "LAB", "Q", 1, "oval only", 0, 10, -1, -1, "Oval");
     row(0, "Q", "5", "5", "5");
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fine");  // one serial below the row's 2
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 0), "Fine");  // one serial below the row's 2
     EXPECT_EQ(matrix()[0][2], "2");
     EXPECT_EQ(matrix()[0][3], "first");
 
     classDb.execute("UPDATE CutData SET cMax = 4 WHERE cName = 'first'");
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fine");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 0), "Fine");
     EXPECT_EQ(matrix()[0][3], "second");
     classDb.execute("UPDATE CutData SET cMax = 4 WHERE cName = 'second'");
     range("Cut", "LAB", "Q", 3, "third", 0, 10);
-    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fair");
+    EXPECT_EQ(CalcCnvClass(program, matrix(), "LAB", 0), "Fair");
     EXPECT_EQ(matrix()[0][3], "third");
 }
 
@@ -149,7 +151,7 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     p[stone::TotalDepth] = "61.5";
     p[stone::PavilionDepth] = "43.1";
     p[stone::Star] = "-";
-    program.reportdb.Calc_Tbl = 56.3;
+    p[stone::Table] = "56.3";
     t.write(
         "TEST.TXT",
         "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
@@ -166,9 +168,9 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     EXPECT_EQ(m[11][1], "-");
     EXPECT_EQ(m[12][0], "LGM");
     EXPECT_EQ(m[12][1], "18.4");
-    EXPECT_EQ(m[12][4], "18.1");  // total depth less the deepest pavilion
-    EXPECT_EQ(m[12][5], "61.5");  // a missing pavilion depth leaves the total depth
-    EXPECT_EQ(m[15][0], "Calc_Tbl");
+    EXPECT_EQ(m[12][4], "18.1");      // total depth less the deepest pavilion
+    EXPECT_EQ(m[12][5], "61.5");      // a missing pavilion depth leaves the total depth
+    EXPECT_EQ(m[15][0], "Calc_Tbl");  // worked out from the stone's values
     EXPECT_EQ(m[15][1], "56.3");
     EXPECT_EQ(m[15][5], "56.3");
     EXPECT_EQ(m[16][1], "0");
@@ -190,8 +192,10 @@ TEST_F(MatrixClassifier, IgiClassesItsSevenRowsOnly) {
     range("Cut", "IGI", "GIRDLE_NARROW", 5, "Fair", 0, 10);
     auto& p = program.input.StoneParams;
     p[stone::Table] = "56.3";
-    // A row the user laboratory left behind takes no part.
-    matrix()[7] = {"GIRDLE_NARROW", "1.4", "", "", "1.4", "1.4", "", ""};
+    // The user laboratory's rows take no part.
+    p[stone::GirdleNarrow] = "1.4";
+    program.app.usLabName = "IGI";
+    GetCnvClass2(program);
     GetCnvClass1(program);
     const ClassMatrix& m = program.classifier.IgiClassMatrix;
     EXPECT_EQ(m[5][0], "TABLE_PC");

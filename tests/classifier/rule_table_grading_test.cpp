@@ -313,7 +313,7 @@ TEST_F(RuleTableGrading, ReportWindowExportLines) {
     form.GradeFileStream.open(file, std::ios::binary | std::ios::trunc);
     param("Cut", 1, "TABLE_PC");
     param("Cut", 2, "CROWN_ANGLE_DEG");
-    param("Cut", 3, "PAVILION_ANGLE_DEG");  // value 0: no class
+    param("Cut", 3, "PAVILION_ANGLE_DEG");  // value 0: classed, as the window's pair rows class it
     range("Cut", "IGI", "TABLE_PC", 2, "Excellent", 50, 60);
     range("Cut", "IGI", "CROWN_ANGLE_DEG", 3, "Very Good", 30, 40, -1, 0);
     range("Cut", "IGI", "PAVILION_ANGLE_DEG", 1, "Ideal", -1, 1);
@@ -327,7 +327,7 @@ TEST_F(RuleTableGrading, ReportWindowExportLines) {
               "SERIAL=IGI_101\r\n"
               "IGI_CUT_TABLE_PC_=Excellent\r\n"
               "IGI_CUT_CROWN_ANGLE_DEG_=-\r\n"
-              "IGI_Cut_PAVILION_ANGLE_DEG_=-\r\n"
+              "IGI_CUT_PAVILION_ANGLE_DEG_=Ideal\r\n"
               "IGI_CUT_Over=Very Good\r\n"
               "SERIAL=AGS_7\r\n"
               "AGS_Cut_TABLE_PC_=-\r\n"
@@ -337,7 +337,7 @@ TEST_F(RuleTableGrading, ReportWindowExportLines) {
               "SERIAL=IGI_101\r\n"
               "IGI_CUT_TABLE_PC_=Excellent\r\n"
               "IGI_CUT_CROWN_ANGLE_DEG_=-\r\n"
-              "IGI_Cut_PAVILION_ANGLE_DEG_=-\r\n");
+              "IGI_CUT_PAVILION_ANGLE_DEG_=Ideal\r\n");
 
     // A shape without parameter rows: the serial line and the overall line.
     form.GradeFileStream.open(file, std::ios::binary | std::ios::trunc);

@@ -44,14 +44,15 @@ TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {
         double lowerSnap;
         const char* lowerField;
     };
-    // The first grading refills the work table, which leaves Table as its three-decimal text.
+    // Every grading rounds the table % in its field, which leaves Table as its three-decimal
+    // text, whether the work table held its rows already or not.
     const Case cases[] = {
         {"57.5", "52.4", "77.4", "58.000", 50, 75, "77.400"},
         {"57.49", "52.5", "77.5", "57.000", 55, 80, "77.500"},
-        {"57.2", "57.4", "0", "57", 55, 0, "0"},
-        {"57.3", "57.5", "45", "57", 60, 45, "45.000"},
-        {"57", "45", "-", "57", 45, 0, "0"},
-        {"57", "0", "70", "57", 0, 70, "70.000"},
+        {"57.2", "57.4", "0", "57.000", 55, 0, "0"},
+        {"57.3", "57.5", "45", "57.000", 60, 45, "45.000"},
+        {"57", "45", "-", "57.000", 45, 0, "0"},
+        {"57", "0", "70", "57.000", 0, 70, "70.000"},
     };
     for (const auto& c : cases) {
         SampleStone s = kWellCut;
@@ -97,7 +98,7 @@ TEST(AgsEngine, ANewDiameterThatChoosesAnotherTableRefillsTheWorkTable) {
 }
 
 // A proportion table serves the diameters from its Dmin to its dmax, both inclusive; a
-// diameter no table serves keeps the table of the stone before.
+// diameter no table serves has none, whichever stone came before.
 TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
     EngineFixture f;
     f.installAll();
@@ -115,7 +116,7 @@ TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
     };
     const Case cases[] = {
         {"2.99", "SMALLSTONES"}, {"3", "AGSDATA"},     {"2.99", "SMALLSTONES"},
-        {"100", "AGSDATA"},      {"0", "SMALLSTONES"}, {"100.01", "SMALLSTONES"},
+        {"100", "AGSDATA"},      {"0", "SMALLSTONES"}, {"100.01", ""},
     };
     for (const auto& c : cases) {
         SampleStone s = kWellCut;

@@ -1,7 +1,9 @@
 // The automatic suggestion search, graded by a scripted GIA engine, and the
 // sub-grade and star bounds.
 #include "engine_fixture.h"
+#include "engines/work_table.h"
 #include "input/stone_params.h"
+#include "sample_stones.h"
 #include "vb/number.h"
 
 #include <functional>
@@ -190,6 +192,65 @@ TEST(AutomaticSuggestion, TheEngineSearchesWhenItsProportionsSetTheClassThenMove
     f.gia.cls = "2";  // the caller regraded the stone
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 1), "40.4") << "class = grade + deduction";
     EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3.9");
+}
+
+// The search reads the work table of the stone it searches for: another engine of the
+// laboratory that graded another stone since (a row, an export) leaves it the same trials and
+// the same answer.
+TEST(AutomaticSuggestion, TheSearchReadsTheRowsOfItsStonesTableWhereverTheViewWasLeft) {
+    // The program's engine of a laboratory grades a stone and searches for it; another engine
+    // of the laboratory grades a stone of a table % the proportion table lacks between.
+    SampleStone wide = kWellCut;
+    wide.table = "75";
+    SampleStone heartsPoor = kPoor;  // within the Hearts & Arrows table's sizes, its pavilions
+    heartsPoor.table = "60";
+    heartsPoor.pavilion = "41.6";
+    heartsPoor.crown = "29";
+    struct Lab {
+        const char* name;
+        const SampleStone& stone;
+        std::function<std::string(EngineState&, const SampleStone&, bool anotherStoneBetween)> search;
+    };
+    const auto searched = [&](auto& engine, auto other, const SampleStone& s, bool between, int16_t lab) {
+        grade(engine, s);
+        if (between) grade(other, wide);
+        return engine.eAutoSuggestion(vb::Val(s.table), vb::Val(s.pavilion), vb::Val(s.crown), 7.8, 6.45, 50.1,
+                                      vb::CInt(vb::Val(engine.result.serial)), lab, 1, 0);
+    };
+    const Lab labs[] = {
+        {"AGS", kPoor,
+         [&](EngineState& e, const SampleStone& s, bool between) {
+             return searched(e.AGSEngine(), MainAGS(e.databases()), s, between, lab::AGS);
+         }},
+        {"HRD Hearts & Arrows", heartsPoor,
+         [&](EngineState& e, const SampleStone& s, bool between) {
+             return searched(e.HAEngine(), MainHA(e.databases()), s, between, lab::HRDHeartsArrows);
+         }},
+    };
+    for (const Lab& l : labs) {
+        const auto search = [&](bool between) {
+            EngineFixture f;
+            f.installAll();
+            ScriptedGia gia{*f.host};
+            RecordingWindow window{*f.host};
+            f.host->gia = &gia;
+            f.host->window = &window;
+            gia.classOf = [](double, double crn) { return crn > 27 ? 1 : 2; };
+            for (auto [index, value] : {std::pair{stone::Table, l.stone.table},
+                                        {stone::PavilionAngle, l.stone.pavilion},
+                                        {stone::CrownAngle, l.stone.crown},
+                                        {stone::CrownHeight, l.stone.crownHeight}})
+                f.host->params[static_cast<size_t>(index)] = value;
+            gia.pavilion = vb::Val(l.stone.pavilion);
+            const std::string answer = l.search(f.state, l.stone, between);
+            return std::make_pair(answer, gia.trials);
+        };
+        const auto fresh = search(false);
+        ASSERT_FALSE(fresh.second.empty()) << l.name;
+        const auto after = search(true);
+        EXPECT_EQ(after.first, fresh.first) << l.name;
+        EXPECT_EQ(after.second, fresh.second) << l.name;
+    }
 }
 
 }  // namespace

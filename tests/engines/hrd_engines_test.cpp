@@ -39,11 +39,10 @@ TEST(HeartsArrowsEngine, RoundsItsAnglesAndRefillsTheWorkTableForTheTable) {
     s.star = "62.4";
     EXPECT_EQ(grade(ha, s), "Excellent");
     EXPECT_EQ(ha.result[gradeItem::Table].value, "57");
-    EXPECT_EQ(ha.LastTable, "57");
     EXPECT_EQ(ha.result[gradeItem::PavilionAngle].value, "40.8");
     EXPECT_EQ(ha.result[gradeItem::CrownAngle].value, "34.5");
     EXPECT_EQ(ha.StarFacetValue, 60);
-    EXPECT_EQ(ha.LowerFacetValue, 0);
+    EXPECT_EQ(ha.LowerFacetValue, 80);  // the lower-half length 78 on the five-step
     EXPECT_EQ(ha.result[gradeItem::Star].serial, "");
     EXPECT_EQ(ha.result[gradeItem::Star].name, "");
     db::Recordset rs;
@@ -54,8 +53,10 @@ TEST(HeartsArrowsEngine, RoundsItsAnglesAndRefillsTheWorkTableForTheTable) {
 
     s.star = "62.5";
     s.table = "57.4";
+    s.lowerLength = "77.4";
     grade(ha, s);
     EXPECT_EQ(ha.StarFacetValue, 65);
+    EXPECT_EQ(ha.LowerFacetValue, 75);
 }
 
 // One grading fills the graded sub-grades of the result, the worst of them the class.

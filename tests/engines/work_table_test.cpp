@@ -3,9 +3,13 @@
 // file left as it was.
 #include "engines/work_table.h"
 
+#include "common/laboratory.h"
+#include "engine_fixture.h"
 #include "platform/db/recordset.h"
+#include "sample_stones.h"
 #include "support/temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,11 +161,94 @@ TEST(WorkTable, MakesItsViewAgainWhereOnlyTheFilterIsLeft) {
     EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS", {}), std::vector<std::string>{"57|"});
 }
 
-TEST(WorkTable, FailsForAnUnknownSourceTable) {
+// Every engine object of a laboratory shares the one view of its connection: another engine
+// that grades another stone, or a change of the view or of its record behind the engine's
+// back, leaves the crown angles the engine lists for its stone, and its next grading of it,
+// as they were.
+TEST(WorkTable, AnEngineGradesItsStoneWhereverTheViewWasLeft) {
+    // The crowns better than class 9 an engine lists for the well-cut stone, then its grade;
+    // the engine has graded the stone once before.
+    const auto listAndGrade = [](auto& engine, int lab) {
+        if (engine.result.serial.empty()) grade(engine, kWellCut);
+        std::string said;
+        const SuggestionArray list = engine.eGetSuggestion(56.3, 40.8, 34.5, 6.45, 50.1, 9, lab, 1);
+        if (list.lastRow() == SuggestionArray::kNothingFound) said = "nothing, ";
+        for (int i = 0; i < list.lastRow() && list.lastRow() != SuggestionArray::kNothingFound; ++i)
+            said += list.rows[static_cast<size_t>(i)][0] + " " + list.rows[static_cast<size_t>(i)][1] + ", ";
+        return said + "grade " + grade(engine, kWellCut);
+    };
+    struct Lab {
+        int lab;
+        const char* source;
+        std::function<std::string(EngineState&)> wellCut;
+        std::function<void(EngineState&)> poorByANewEngine;
+    };
+    const Lab labs[] = {
+        {lab::AGS, "AGSDATA", [&](EngineState& e) { return listAndGrade(e.AGSEngine(), lab::AGS); },
+         [](EngineState& e) {
+             MainAGS other(e.databases());
+             grade(other, kPoor);
+         }},
+        {lab::AGSGold, "AGSGOLD", [&](EngineState& e) { return listAndGrade(e.AGSGoldEngine(), lab::AGSGold); },
+         [](EngineState& e) {
+             MainAGSGOLD other(e.databases());
+             grade(other, kPoor);
+         }},
+        {lab::HRDHeartsArrows, "HA", [&](EngineState& e) { return listAndGrade(e.HAEngine(), lab::HRDHeartsArrows); },
+         [](EngineState& e) {
+             MainHA other(e.databases());
+             grade(other, kPoor);
+         }},
+    };
+    struct Mutation {
+        const char* name;
+        std::function<void(EngineState&, const Lab&)> apply;
+    };
+    const Mutation mutations[] = {
+        {"another engine grades the poor stone (table 68)",
+         [](EngineState& e, const Lab& l) { l.poorByANewEngine(e); }},
+        {"the view pointed at table 60",
+         [](EngineState& e, const Lab& l) {
+             refillWorkTable(e.databases().labConnection(l.lab), l.source, vb::Variant(60.0));
+         }},
+        {"its record's table % set to 60",
+         [](EngineState& e, const Lab& l) {
+             e.databases().labConnection(l.lab).execute("UPDATE temp.AGS_filter SET t=60");
+         }},
+        {"the view dropped",
+         [](EngineState& e, const Lab& l) { e.databases().labConnection(l.lab).execute("DROP VIEW temp.AGS"); }},
+    };
+    for (const Lab& l : labs) {
+        std::string fresh;
+        {
+            EngineFixture f;
+            f.installAll();
+            fresh = l.wellCut(f.state);
+        }
+        ASSERT_NE(fresh.find(", grade "), std::string::npos) << l.source << ": a list and a grade";
+        for (const Mutation& m : mutations) {
+            EngineFixture f;
+            f.installAll();
+            l.wellCut(f.state);
+            m.apply(f.state, l);
+            EXPECT_EQ(l.wellCut(f.state), fresh) << l.source << ", " << m.name;
+        }
+    }
+}
+
+// A view that cannot be pointed at the rows asked for holds no other rows after it: a
+// reader finds none rather than another stone's.
+TEST(WorkTable, FailsForAnUnknownSourceTableAndHoldsNoOtherRows) {
     TempFolder folder;
     db::Connection con;
     con.create(folder.path() / "P.mdb");
     EXPECT_ANY_THROW(refillWorkTable(con, "Missing", vb::Variant(57.0)));
+    EXPECT_FALSE(hasWorkTable(con));
+    con.execute("CREATE TABLE P (\"Table\" REAL, Crown REAL, Pavilion REAL, Serial INTEGER)");
+    con.execute("INSERT INTO P VALUES (56, 34.5, 40.8, 1)");
+    refillWorkTable(con, "P", vb::Variant(56.0));
+    EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS", {}), std::vector<std::string>{"1|"});
+    EXPECT_ANY_THROW(refillWorkTable(con, "Missing", vb::Variant(56.0)));
     EXPECT_FALSE(hasWorkTable(con));
 }
 

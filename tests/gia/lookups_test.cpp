@@ -13,7 +13,7 @@ namespace {
 
 using test::GiaTestProgram;
 
-TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
+TEST(ProportionSerial, ReadsTheWorkTableOfTheRoundedTable) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.grade(gia);  // opens the grading database
@@ -23,16 +23,13 @@ TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     gia.Table = "kept";
 
     EXPECT_EQ(gia.AGSGClass(57.2, "40.8", "34.5"), "0");
-    EXPECT_EQ(gia.LastTable, "57");
     EXPECT_EQ(gia.Table, "kept");
     // The proportion table changes under the connection: the work table shows the rows
     // of the same table % as the file holds them now, without a reload.
     con.execute("Update IGA set Serial=3 where Pavilion=40.8 and Crown=34.5");
     con.execute("Insert into IGA values (58, 30, 30, 50, 3), (58, 30, 30, 50, 1), (58, 30, 30, 50, 2)");
     EXPECT_EQ(gia.AGSGClass(56.6, "40.8", "34.5"), "3");  // same work table
-    EXPECT_EQ(gia.LastTable, "57");
-    EXPECT_EQ(gia.AGSGClass(57.4996, "30", "30"), "1");  // 57.500 rounds to 58: reloaded; the best row
-    EXPECT_EQ(gia.LastTable, "58");
+    EXPECT_EQ(gia.AGSGClass(57.4996, "30", "30"), "1");   // 57.500 rounds to 58: the best row
     EXPECT_EQ(gia.AGSGClass(58, "40.8", "34.5"), "3");
     EXPECT_EQ(gia.AGSGClass(58, "31", "31"), "4");  // no such combination: the worst class
     EXPECT_EQ(gia.Table, "kept");

@@ -3,12 +3,14 @@
 // after it, never after the stone of the export written since.
 #include "app/frmgrading.h"
 #include "forms/windows/report_form.h"
+#include "input/input_state.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "started_program.h"
 #include "support/command_output.h"
 #include "support/rtf_reading.h"
 #include "support/workbook_reading.h"
+#include "vb/number.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,7 +136,9 @@ TEST_F(ReplacedExportFiles, EveryPrintAndExportHoldsTheStoneShownAndIsNamedAfter
          "exp/SAMPLE-001.xlsx"},
         {"the report window's PRINT REPORT and OK in its dialog",
          [&] {
+             // The display draws the stone at the press again; the timer prints once it is drawn.
              QTest::mouseClick(host.widget(reportWindow->printReportButton), Qt::LeftButton);
+             settle();
              reportWindow->printTimer.Tick();
          },
          "Printed/SAMPLE-001(2).pdf"},
@@ -180,6 +184,51 @@ TEST_F(ReplacedExportFiles, EveryPrintAndExportHoldsTheStoneShownAndIsNamedAfter
     const std::string text = textOf(home / "Printed" / "SAMPLE-POOR.pdf");
     EXPECT_NE(text.find("SAMPLE-POOR"), std::string::npos) << text;
     EXPECT_EQ(text.find("SAMPLE-001"), std::string::npos) << text;
+}
+
+// The report window open, the grader steps the pavilion angle on the main window: the report
+// window's PRINT REPORT prints the stone as the records hold it at the press, with its print
+// dialog and without, never the report as the window drew it before the step.
+TEST_F(ReplacedExportFiles, TheReportWindowPrintsTheStoneAsRecordedAtThePress) {
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    settle();
+    main.ToolBar.userClick(main.ToolBar.Buttons("NewReports").Index());
+    auto* reportWindow = program.forms.find<ReportForm>();
+    ASSERT_TRUE(reportWindow != nullptr && reportWindow->isLoaded());
+    settle();
+    said();
+    acceptDialogs();
+    struct Press {
+        const char* what;
+        bool withoutDialog;
+        const char* file;  // below the program folder
+    };
+    const Press presses[] = {{"OK in its dialog", false, "Printed/SAMPLE-001.pdf"},
+                             {"without a dialog", true, "Printed/SAMPLE-001(1).pdf"}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        const std::string before = program.input.StoneParams[stone::PavilionAngle];
+        program.forms.runUserRoad([&] { main.UpDown[stone::PavilionAngle].userStep(true); });
+        settle();
+        said();
+        const std::string after = program.input.StoneParams[stone::PavilionAngle];
+        ASSERT_NE(vb::Val(after), vb::Val(before));
+        program.reports.PrintWithoutDialog = p.withoutDialog;
+        QTest::mouseClick(host.widget(reportWindow->printReportButton), Qt::LeftButton);
+        settle();
+        reportWindow->printTimer.Tick();
+        program.reports.PrintWithoutDialog = false;
+        said();
+        ASSERT_TRUE(fs::exists(home / p.file)) << ::testing::PrintToString(filesUnder(home / "Printed"));
+        // The page's head names the pavilion angle: the one stored at the press.
+        const std::string text = textOf(home / p.file);
+        const auto named = [&](const std::string& angle) {
+            return text.find("Pavilion " + vb::Format(vb::Val(angle), "0.00") + "\u00b0") != std::string::npos;
+        };
+        EXPECT_TRUE(named(after)) << text;
+        EXPECT_FALSE(named(before)) << text;
+    }
 }
 
 }  // namespace

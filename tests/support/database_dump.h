@@ -97,6 +97,21 @@ inline std::map<std::string, std::string> databaseCells(const std::filesystem::p
     return cells;
 }
 
+// The cells (or any named parts) of `after` that differ from `before`, one line each,
+// "cell: before -> after"; "" when none does.
+inline std::string changedCells(const std::map<std::string, std::string>& before,
+                                const std::map<std::string, std::string>& after) {
+    std::string said;
+    for (const auto& [cell, value] : after) {
+        const auto it = before.find(cell);
+        const std::string was = it == before.end() ? "(none)" : it->second;
+        if (was != value) said += cell + ": " + was + " -> " + value + "\n";
+    }
+    for (const auto& [cell, value] : before)
+        if (!after.contains(cell)) said += cell + ": " + value + " -> (none)\n";
+    return said;
+}
+
 inline std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ public:
     // colours and bands; the girdle description grade is FinalGirdle.
     LabResult result;
     double LowerFacetValue = 0, StarFacetValue = 0;
-    std::string Table, LastTable, Pavilion, Crown;
+    std::string Table, Pavilion, Crown;
     std::string bestClassName;
     std::string eDigPaint;
     vb::Variant StrictColor;
@@ -241,6 +242,14 @@ public:
     void AllClassName() override;
     void GirdleDescClass() override;
 
+    // What may name the class of a grading's proportions in place of its base serial (the
+    // laboratory's combinations): asked once, after the base serial, with the engine holding
+    // that grading's inputs and the serial of its proportion class (none for a table not
+    // graded); the serial it gives is the proportions' class, and the downgrade rules follow
+    // from it. Set by the reading for its one grading (gradeIidgrReading); a grading without
+    // one keeps its base serial.
+    std::function<std::optional<int16_t>(const MainIIDGR&, std::optional<int16_t> proportionsSerial)> proportionsNamed;
+
 protected:
     std::string gradeEntry() override { return LiClass(); }
     double snapPavilion(const std::string& value) override;
@@ -257,6 +266,9 @@ private:
     void gradeExportSubGrades();
     int16_t worstExportSubGrade();
     int16_t baseSerial(int16_t worstSubGrade);
+    // The base serial, or the class proportionsNamed gives for the grading's proportions,
+    // which then stands as their class (the table's sub-grade) and as the base.
+    int16_t proportionsClass(int16_t base);
 };
 
 // The digging/painting class of a crown (which 0), pavilion (1) or sum (2) value with

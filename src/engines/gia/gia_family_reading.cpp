@@ -14,7 +14,9 @@
 #include "vb/number.h"
 
 #include <charconv>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 namespace facetrix {
@@ -36,9 +38,36 @@ double number(const CombinationRecord& record, std::size_t i) {
     }
     return vb::CDbl(text);
 }
-}  // namespace
-
-namespace {
+// The class a laboratory combination gives the proportions of a grading: the last record
+// whose table, pavilion and crown texts, star and lower half and girdle (the bezel girdle to
+// the nearest half per cent) are the grading's and whose class name is not the one of its
+// proportions' class (`proportions`). Every condition is read for every record, so a
+// record whose star, lower half or girdle is no number fails.
+std::optional<int16_t> combinationClass(Program& program, const MainIIDGR& engine, std::optional<int16_t> proportions,
+                                        const ParamArray& stone, const std::vector<CombinationRecord>& combinations) {
+    if (combinations.empty()) return std::nullopt;
+    const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(at(stone, stone::GirdleBezel)) * 2), 0) / 2;
+    std::optional<int16_t> named;
+    MainFNC fnc(program.engines.databases());
+    const auto className = [&](int16_t serial) {
+        return fnc.eClassName(serial, program.engines.databases().labConnection(lab::IIDGR));
+    };
+    // Looked up once a record matches: most stones match none.
+    std::optional<std::string> proportionsName;
+    for (const CombinationRecord& record : combinations) {
+        const bool table = engine.Table == slot(record, 0);
+        const bool pavilion = engine.Pavilion == slot(record, 1);
+        const bool crown = engine.Crown == slot(record, 2);
+        const bool star = number(record, 3) == engine.StarFacetValue;
+        const bool lower = number(record, 4) == engine.LowerFacetValue;
+        const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(number(record, 7)), 1) == girdle;
+        if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
+        const int16_t serial = vb::CInt(slot(record, 8));
+        if (!proportionsName) proportionsName = proportions ? className(*proportions) : std::string();
+        if (className(serial) != *proportionsName) named = serial;
+    }
+    return named;
+}
 
 // The whole table, the seventeen entries after it as they stand and the two girdle figures.
 GiaInputs inputsOf(const ParamArray& s, const std::string& girdleThickness) {
@@ -65,6 +94,32 @@ GiaInputs inputsOf(const ParamArray& s, const std::string& girdleThickness) {
             std::string()};
 }
 
+// IIDGR's grade of the values that `grade` grades, the laboratory combinations asked inside
+// the engine's grading.
+std::string iidgrGrade(Program& program, MainIIDGR& engine, const ParamArray& values,
+                       const std::function<std::string()>& grade, const std::vector<CombinationRecord>& combinations,
+                       const std::string& combinationFault) {
+    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
+    // The engine asks inside its grading, whose steps go on from a failure: a record that
+    // cannot be read fails the reading itself once the engine is done.
+    std::exception_ptr unread;
+    engine.proportionsNamed = [&](const MainIIDGR& graded, std::optional<int16_t> proportions) {
+        try {
+            return combinationClass(program, graded, proportions, values, combinations);
+        } catch (...) {
+            unread = std::current_exception();
+            return std::optional<int16_t>();
+        }
+    };
+    struct OneGrading {
+        MainIIDGR& engine;
+        ~OneGrading() { engine.proportionsNamed = nullptr; }
+    } oneGrading{engine};
+    const std::string graded = grade();
+    if (unread) std::rethrow_exception(unread);
+    return graded;
+}
+
 }  // namespace
 
 std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
@@ -74,39 +129,6 @@ std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, 
 std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const GradedStone& stone) {
     return engine.FindGrade(stone, inputsOf(stone.valuesFor(engine.lab()), stone.manualGirdleThickness));
 }
-
-std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade,
-                               const ParamArray& stone, const std::vector<CombinationRecord>& combinations) {
-    if (engineGrade.empty() || combinations.empty()) return engineGrade;
-    const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(at(stone, stone::GirdleBezel)) * 2), 0) / 2;
-    std::string grade = engineGrade;
-    MainFNC fnc(program.engines.databases());
-    for (const CombinationRecord& record : combinations) {
-        const bool table = engine.Table == slot(record, 0);
-        const bool pavilion = engine.Pavilion == slot(record, 1);
-        const bool crown = engine.Crown == slot(record, 2);
-        const bool star = number(record, 3) == engine.StarFacetValue;
-        const bool lower = number(record, 4) == engine.LowerFacetValue;
-        const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(number(record, 7)), 1) == girdle;
-        if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
-        const std::string name =
-            fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(lab::IIDGR));
-        if (name != engine.result[gradeItem::Proportions].name) grade = name;
-    }
-    return grade;
-}
-
-namespace {
-
-// IIDGR's grade of the values a grading of them gave, with the laboratory combinations.
-std::string iidgrGrade(Program& program, MainIIDGR& engine, const ParamArray& values,
-                       const std::function<std::string()>& grade, const std::vector<CombinationRecord>& combinations,
-                       const std::string& combinationFault) {
-    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
-    return combinedIidgrGrade(program, engine, grade(), values, combinations);
-}
-
-}  // namespace
 
 std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
                               const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,

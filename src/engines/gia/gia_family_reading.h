@@ -1,7 +1,8 @@
 // What the GIA-family laboratories grade of a stone: the twenty arguments of their engine
 // formed from the stone's parameter array, and for IIDGR the laboratory combinations that
-// name a grade. The laboratory's tile and its pair rows on either window grade through
-// these, so each gives the stone one grade (docs/rules.md, "One reading per laboratory").
+// name the class of its proportions. The laboratory's tile and its pair rows on either
+// window grade through these, so each gives the stone one grade (docs/rules.md, "One
+// reading per laboratory").
 // GIA's reading of a stone is its GIA-rounded set where it has one: the stone shown's is in
 // the parameter array while the window grades GIA; a stone handed to a grading carries its own
 // (GradedStone::valuesFor).
@@ -29,18 +30,14 @@ std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& sto
 // the engine reads that stone alone and leaves the window's state as it found it.
 std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const GradedStone& stone);
 
-// IIDGR's grade of a stone its engine has just graded to `engineGrade`: a laboratory
-// combination whose table, pavilion and crown texts, star and lower half and girdle (the
-// bezel girdle to the nearest half per cent) are the grading's names it, where that name
-// is not the one of the grading's proportion class; the last such record decides. A
-// grading that gave no grade takes none from a combination. Every condition is read for
-// every record, so a record whose star, lower half or girdle is no number fails.
-std::string combinedIidgrGrade(Program& program, const MainIIDGR& engine, const std::string& engineGrade,
-                               const ParamArray& stone, const std::vector<CombinationRecord>& combinations);
-
-// IIDGR's reading of a stone: its engine's grading and the laboratory combinations. With
-// combinations that could not be read whole (`combinationFault`) IIDGR grades nothing: the
-// failure names them and the engine is not run.
+// IIDGR's reading of a stone: its engine's grading, in which a laboratory combination that
+// holds the stone's table, pavilion and crown texts, star and lower half and girdle (the
+// bezel girdle to the nearest half per cent) names the class of its proportions where that
+// is not the one the engine found; the stone's downgrades (girdle description, culet size,
+// digging and painting, symmetry) still lower it. A record whose star, lower half or girdle
+// is no number fails the reading. With combinations that could not be read whole
+// (`combinationFault`) IIDGR grades nothing: the failure names them and the engine is not
+// run.
 std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
                               const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
                               const std::string& combinationFault);

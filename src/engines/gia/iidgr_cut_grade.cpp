@@ -62,7 +62,7 @@ std::string MainIIDGR::LGIAClass() {
             vb::UCase(fnc().eDescription(vb::Val(result.girdle[3].value), "GIRDLE_DESCRIPTION"));
     });
     CutDowngrades run;
-    run.start = run.running = baseSerial(worstExportSubGrade());
+    run.start = run.running = proportionsClass(baseSerial(worstExportSubGrade()));
     // The downgrade rules in the order they apply; each may only make the grade worse.
     using Rule = void (MainIIDGR::*)(CutDowngrades&);
     static constexpr Rule kRules[] = {
@@ -132,6 +132,19 @@ int16_t MainIIDGR::baseSerial(int16_t worstSubGrade) {
     // The base serial stands where the GIA engine keeps its grid grade.
     result[gradeItem::Proportions].serial = vb::CStr(base);
     return base;
+}
+
+int16_t MainIIDGR::proportionsClass(int16_t base) {
+    if (!proportionsNamed) return base;
+    // A table not graded (a stone file without the extremes) has no class.
+    const std::string& table = result[gradeItem::Table].serial;
+    const std::optional<int16_t> named = proportionsNamed(
+        *this, vb::IsNumeric(table) ? std::optional<int16_t>(vb::CInt(std::string_view(table))) : std::nullopt);
+    if (!named) return base;
+    // The class named is the proportions' own: the table's sub-grade names it, as the grid
+    // class does on the GIA engine, and the stone's downgrades still lower it.
+    result[gradeItem::Table].serial = result[gradeItem::Proportions].serial = vb::CStr(*named);
+    return *named;
 }
 
 PaintingAngles MainIIDGR::paintingAngles() {

@@ -1,6 +1,6 @@
 // The proportion serial of a table, crown and pavilion: the best row of the laboratory's
-// proportion table, read through the work table "AGS" (engines/work_table.h), which is pointed
-// at another table size only when the rounded table size changes.
+// proportion table, read through the work table "AGS" (engines/work_table.h), pointed at the
+// rounded table size first.
 
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
@@ -19,17 +19,9 @@ std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const
     const std::string kept = Table;
     std::string proportion = "-1";
     vb::step([&] { Table = vb::CStr(xPublicVar::RoundOff(Tbl, 0)); });
-    bool reload = false;
-    vb::step([&] {
-        reload = xPublicVar::RoundOff(vb::Val(Table), 0) != xPublicVar::RoundOff(vb::Val(LastTable), 0) ||
-                 !hasWorkTable(fnc().connection());
-    });
-    if (reload) {
-        db::Connection& con = fnc().connection();
-        // A proportion table that cannot be read leaves no rows to grade by: no grade.
-        if (!vb::step([&] { refillWorkTable(con, "IGA", vb::Val(Table)); })) fnc().shared().UnreadTable = "IGA";
-        LastTable = Table;
-    }
+    // A proportion table that cannot be read leaves no rows to grade by: no grade.
+    if (!vb::step([&] { refillWorkTable(fnc().connection(), "IGA", vb::Val(Table)); }))
+        fnc().shared().UnreadTable = "IGA";
     vb::step([&] {
         if (Rec.isOpen()) Rec.close();
     });
