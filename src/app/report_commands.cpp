@@ -377,9 +377,10 @@ void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
 void Command5_Click(Program& program, bool onStoneShown) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
-    // The entry fills the FacetWare window; the import and the pairs take the stone's
-    // values as the other tabs leave them, not its GIA-rounded set.
-    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillFacetWareFigures(program); });
+    // The entry fills the FacetWare window with the figures of the stone the actual record
+    // holds, as "New Reports" does; the import and the pairs take the stone's values as the
+    // other tabs leave them, not its GIA-rounded set.
+    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillRecordedStoneFacetWareFigures(program); });
     if (!program.folder.present("Reports.mdb")) {
         tellOperator(program, "Reports.mdb Database not found.Please copy from backup",
                      platform::MsgBoxIcon::Information);
@@ -419,10 +420,10 @@ void Command5_Click(Program& program, bool onStoneShown) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    // The FacetWare figures of every stone, a semi-polished one's too, whichever tab is
-    // chosen; the stone graded next is the one shown, not the GIA-rounded set the entry
-    // fills in.
-    step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures of every stone the actual record holds, a semi-polished one's
+    // too, whichever tab is chosen; the stone graded next is the one shown, not the
+    // GIA-rounded set the entry fills in.
+    step([&] { fillRecordedStoneFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }
