@@ -29,12 +29,13 @@ namespace facetrix {
 namespace {
 constexpr const char* kRecutTable = "RecutRoundCutSym";
 
-// The main window's GIA and IIDGR rows grade the values on the screen of a round stone;
-// every other laboratory grades the recut plan that a semi-polished stone's
-// "POLISH_RECUT.txt" brings in ("RecutRound1"): a fixed laboratory's row writer through
-// "RecutGradeData", a rule-table laboratory (IGI, the user laboratory) and any laboratory
-// of another shape through the recut classifier. Without a plan such a laboratory has
-// nothing to grade: the recut is refused in the grader's words, before anything is emptied.
+// Every laboratory's row grades the recut plan that a semi-polished stone's
+// "POLISH_RECUT.txt" brings in, as a stone of its own (multigrade/pair_stone.h): a fixed
+// laboratory's row writer through "RecutGradeData", a rule-table laboratory (IGI, the user
+// laboratory) and any laboratory of another shape through the recut classifier
+// ("RecutRound1"). Without a plan the main window's GIA and IIDGR rows of a round stone grade
+// the values on its screen; any other laboratory has nothing to grade: the recut is refused in
+// the grader's words, before anything is emptied.
 void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
     const bool round = isBrilliant(w.gradingShape()), rowWriter = round && labkeys::hasRowWriter(cutLab);
     if (rowWriter && !w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;
