@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 using namespace facetrix;
 using facetrix::testing::fileBytes;
@@ -343,15 +344,17 @@ TEST(GradingRoad, TheGradeExportGradesTheStoneOfItsRun) {
 }
 
 // A band of the class database's rule rows whose lower bound is empty stops the grade
-// export's walk at the block that reads it (IGI's cut block, the fifth of the round stone's
-// sixteen, the oval's first): the run leaves no part of "Grade.txt", whose first blocks would
-// pass for the stone's whole export, names the file and why, and does not end as a success;
-// on the round stone's road and the report window's road of an oval alike.
+// export's walk at the block that reads it (IGI's symmetry block on the round stone, whose
+// cut block is its tile's reading; IGI's cut block, the oval's first): the run leaves no part
+// of "Grade.txt", whose first blocks would pass for the stone's whole export, names the file
+// and why, and does not end as a success; on the round stone's road and the report window's
+// road of an oval alike.
 TEST(GradingRoad, AGradeExportThatCannotBeWrittenWholeLeavesNoneAndSaysWhy) {
     const InstalledFolder& installed = installedFolder();
     ASSERT_EQ(installed.goodExit, 0);
     constexpr int kFailedReport = 4;
-    for (const auto& [sample, shape] : {std::pair{"older_generation.txt", "Brilliant"}, {"oval.txt", "Oval"}}) {
+    for (const auto& [sample, shape, table] :
+         {std::tuple{"older_generation.txt", "Brilliant", "SymData"}, {"oval.txt", "Oval", "CutData"}}) {
         SCOPED_TRACE(sample);
         TempFolder at;
         installed.copyTo(at.path());
@@ -361,9 +364,9 @@ TEST(GradingRoad, AGradeExportThatCannotBeWrittenWholeLeavesNoneAndSaysWhy) {
         std::string options = fileBytes(home / "YKExportParam.txt");
         options.replace(options.find("ExCutSym=0"), 10, "ExCutSym=1");
         std::ofstream(home / "YKExportParam.txt", std::ios::binary) << options;
-        facetrix::sqlScript(home / "Class.mdb", std::string("UPDATE CutData SET cMin = NULL WHERE rowid = (SELECT "
-                                                            "min(rowid) FROM CutData WHERE Lab = 'IGI' AND shape = '") +
-                                                    shape + "')");
+        facetrix::sqlScript(home / "Class.mdb", std::string("UPDATE ") + table +
+                                                    " SET cMin = NULL WHERE rowid = (SELECT min(rowid) FROM " + table +
+                                                    " WHERE Lab = 'IGI' AND shape = '" + shape + "')");
         const auto run = InstalledFolder::run(at.path(), false);
         EXPECT_EQ(run.exitCode, kFailedReport) << run.err;
         EXPECT_NE(run.err.find("The grade export " + (home / "Grade.txt").string() + " was not written"),
