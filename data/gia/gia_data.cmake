@@ -33,6 +33,7 @@ foreach(dbname GIA2006.mdb IIDGR2016.mdb)
     DEPENDS sql2db ${sqlfiles} ${GIA_IGA_SQL}
     COMMENT "Building ${dbname}")
   list(APPEND FACETRIX_DATA_OUTPUTS ${FACETRIX_DATA_DIR}/${dbname})
+  list(APPEND FACETRIX_DATABASES ${FACETRIX_DATA_DIR}/${dbname})
 endforeach()
 
 file(GLOB gia_grade_sql CONFIGURE_DEPENDS ${GIA_DATA_DIR}/GIAGrade.mdb/*.sql)

@@ -1,4 +1,5 @@
-// Builds one SQLite database from SQL text files, applied in the order given.
+// Builds one SQLite database from SQL text files, applied in the order given, and marks it
+// as a database of the installation (its header's application id, FACETRIX_DATABASE_ID).
 // Usage: sql2db OUT.db FILE.sql [FILE.sql ...]
 #include <cstdio>
 #include <filesystem>
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const std::string mark = "PRAGMA application_id = " + std::to_string(FACETRIX_DATABASE_ID);
+    sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     std::filesystem::rename(tmp, out);

@@ -21,7 +21,6 @@
 #include "forms/text_box.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
-#include "grading/actual_stone_graded.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -195,10 +194,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         // as loaded after RELOAD). The main window keeps its stone. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record
         // through it, and the main window's roads after it (Load Reports) write through it.
-        {
-            const ActualStoneGraded recorded(program);
-            fillFacetWareFigures(program);
-        }
+        fillRecordedStoneFacetWareFigures(program);
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();

@@ -20,6 +20,7 @@
 #include "forms/forms.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/small_windows.h"
+#include "grading/graded_stones.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -38,6 +39,8 @@
 #include "vb/failure_trace.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <functional>
 
 namespace facetrix {
 
@@ -76,18 +79,33 @@ void BtnDetailsAGS_Click(Program& program) {
 
 void GIAFWUTIL_Click(Program& program) { openGiaFacetWare(program); }
 
-void fillFacetWareFigures(Program& program) {
-    // The entry puts the GIA-rounded values into the array and the boxes for its figures;
-    // the window keeps the stone it grades, also when the entry fails.
+namespace {
+
+// The entry puts the GIA-rounded values into the array and the boxes for its figures; the
+// window keeps the stone it grades, also when the entry fails.
+void fillFigures(Program& program, const std::function<void()>& entry) {
     const ShownStone shown(program);
     program.gia.FacetWareFormShown = true;
     try {
-        MnuGiaFacetWareData_Click(program);
+        entry();
     } catch (...) {
         shown.putBack();
         throw;
     }
     shown.putBack();
+}
+
+}  // namespace
+
+void fillFacetWareFigures(Program& program) {
+    fillFigures(program, [&] { MnuGiaFacetWareData_Click(program); });
+}
+
+void fillRecordedStoneFacetWareFigures(Program& program) {
+    ParamArray recorded = recordedStoneValues(program);
+    // The stone as recorded is no recut proposal: its values are the entry's own.
+    const bool recutValues = !stoneAsRecordedAside(program) && program.input.FacetWareValuesSet;
+    fillFigures(program, [&] { facetWareEntry(program, recorded, recutValues); });
 }
 
 void showFacetWareForm(Program& program) {

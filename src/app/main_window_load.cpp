@@ -9,6 +9,7 @@
 #include "app/window_pictures.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/grade_export_file.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
@@ -270,20 +271,14 @@ private:
 
 void StartGradeExport(Program& program) {
     std::ofstream& out = program.app.gradeExport;
-    const auto step = [](const std::function<void()>& body, vb::Place where = vb::Place::here()) {
-        vb::step(body, where);
-    };
-    step([&] {
+    writeGradeExport(program, out, [&] {
         if (out.is_open()) out.close();
         out.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
-        if (!out) throw vb::Failure("Cannot create Grade.txt");
-    });
-    step([&] { out << "[GRADE]\r\n"; });
-    step([&] {
+        if (!out) throw vb::Failure("the file cannot be made");
+        out << "[GRADE]\r\n";
         out << "STONE_ID=" << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt")) << "\r\n";
+        ExportCutSymGrades(program);
     });
-    step([&] { ExportCutSymGrades(program); });
-    step([&] { out.flush(); });
 }
 
 void frmgrading::Form_Load() {

@@ -32,6 +32,9 @@ void GIAFWUTIL_Click(Program& program);
 // The FacetWare figures of the stone shown filled for the data-entry form and the report
 // window; the stone, its boxes and its grades stay as they were.
 void fillFacetWareFigures(Program& program);
+// The same of the stone the actual record holds: beside a recut proposal, of the stone as
+// recorded, whose values the entry takes without the proposal leaving the window.
+void fillRecordedStoneFacetWareFigures(Program& program);
 // "FacetWare &Data Entry Form" (and the tool bar's button, which shows it every time): the
 // figures filled as above, and the form shown while it has not been shown yet.
 void showFacetWareForm(Program& program);

@@ -12,6 +12,7 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "program.h"
 #include "reportdb/stone_shown_tables.h"
@@ -93,6 +94,8 @@ void forgetStoneBefore(Program& program, const std::string& cuttingType) {
     forgetBorderLines(program);
     forgetFacetWare(program);
     forgetRecut(program);
+    // Nothing is recorded of the new stone yet: no record of the stone before stands for it.
+    program.input.ActualRecordParams.clear();
 }
 
 }  // namespace facetrix

@@ -21,9 +21,9 @@
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
-#include "grading/actual_stone_graded.h"
 #include "grading/cut_verdict_shown.h"
 #include "grading/gia_value_switch.h"
+#include "grading/graded_stones.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -33,7 +33,6 @@
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_state.h"
-#include "multigrade/stone_as_recorded_pairs.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -271,38 +270,55 @@ bool catchUpEditedStone(Program& program) {
     return true;
 }
 
+namespace {
+
+// Beside a recut proposal the actual record takes the stone as recorded, graded as it is. The
+// record is written from the window's grading (its tiles, its border verdict): that stone is
+// shown, as the stone as loaded is shown (its values as its load took them, its own symmetry
+// counting, GIA's rounded set where it holds the stone as loaded's proportions), for the length
+// of its record; then the proposal is shown and graded again, and the symmetry record takes
+// both sides.
+void recordStoneAsRecorded(Program& program) {
+    auto& in = program.input;
+    auto& choices = program.grading.choices;
+    const ParamArray proposal = in.StoneParams;
+    const bool facetWareValuesSet = in.FacetWareValuesSet, scanValuesMode = in.ScanValuesMode,
+               manualEntry = choices.manualEntry;
+    in.StoneParams = in.ActualRecordParams;
+    in.FacetWareValuesSet = false;
+    in.ScanValuesMode = true;
+    choices.manualEntry = !mainProportionsAsLoaded(program, in.ActualRecordParams);
+    step([&] { FindClass(program, 1); });
+    // The grading switched its values between GIA's rounded set and the measured one: the
+    // record takes the stone as recorded, in its own texts.
+    in.StoneParams = in.ActualRecordParams;
+    // With the cut border verdict its check found, not the proposal's "not checked".
+    step([&] { showCutVerdictOfStoneShown(program); });
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    in.StoneParams = proposal;
+    in.FacetWareValuesSet = facetWareValuesSet;
+    in.ScanValuesMode = scanValuesMode;
+    choices.manualEntry = manualEntry;
+    step([&] { FindClass(program, 1); });
+    step([&] { refreshGiaSymmetry(program); });
+}
+
+}  // namespace
+
 void storeShownStone(Program& program) {
     // A stone on the report window is no main-window stone: the main window's records are
     // not written for it. A step refused on that window took nothing from the tables its
     // load filled, and the window's next grading records its grades again.
     if (program.input.ShownIdentity.road == StoneRoad::ReportWindow) return;
     reportConnection(program);
-    bool proposalShown = false;
-    {
-        const ActualStoneGraded actual(program);
-        step([&] { LoadPolishData(program); });
-        // Then as an edit catches up and "Refresh Reports" follows.
-        if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
-        step([&] { gradeReportPairs(program); });
-        // Beside a recut proposal the actual record takes the stone as recorded, graded as it
-        // is; the proposal, graded again, then takes the recut record alone.
-        proposalShown = actual.proposalShown();
-        if (proposalShown) {
-            step([&] { FindClass(program, 1); });
-            // The grading switched its values between GIA's rounded set and the measured
-            // one: the record takes the stone as recorded, in its own texts.
-            program.input.StoneParams = program.input.ActualRecordParams;
-            // With the cut border verdict its check found, not the proposal's "not checked".
-            step([&] { showCutVerdictOfStoneShown(program); });
-            step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
-        }
-    }
-    if (proposalShown) {
-        step([&] { FindClass(program, 1); });
-        // The symmetry record was stored with the stone as recorded shown: the proposal
-        // beside it takes its recut side again.
-        step([&] { refreshGiaSymmetry(program); });
-    } else
+    // The stone tables and the pairs take the stone the actual record holds.
+    step([&] { LoadPolishData(program); });
+    // Then as an edit catches up and "Refresh Reports" follows.
+    if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
+    step([&] { gradeReportPairs(program); });
+    if (stoneAsRecordedAside(program))
+        recordStoneAsRecorded(program);
+    else
         step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     program.input.StoneEdited = false;
     step([&] { refreshReportRecords(program); });
@@ -361,9 +377,10 @@ void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
 void Command5_Click(Program& program, bool onStoneShown) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
-    // The entry fills the FacetWare window; the import and the pairs take the stone's
-    // values as the other tabs leave them, not its GIA-rounded set.
-    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillFacetWareFigures(program); });
+    // The entry fills the FacetWare window with the figures of the stone the actual record
+    // holds, as "New Reports" does; the import and the pairs take the stone's values as the
+    // other tabs leave them, not its GIA-rounded set.
+    if (program.grading.CutLabIndex == lab::GIA) step([&] { fillRecordedStoneFacetWareFigures(program); });
     if (!program.folder.present("Reports.mdb")) {
         tellOperator(program, "Reports.mdb Database not found.Please copy from backup",
                      platform::MsgBoxIcon::Information);
@@ -403,10 +420,10 @@ void Command5_Click(Program& program, bool onStoneShown) {
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
     step([&] { w.loadReportsButton.setCaption("Load Reports"); });
-    // The FacetWare figures of every stone, a semi-polished one's too, whichever tab is
-    // chosen; the stone graded next is the one shown, not the GIA-rounded set the entry
-    // fills in.
-    step([&] { fillFacetWareFigures(program); });
+    // The FacetWare figures of every stone the actual record holds, a semi-polished one's
+    // too, whichever tab is chosen; the stone graded next is the one shown, not the
+    // GIA-rounded set the entry fills in.
+    step([&] { fillRecordedStoneFacetWareFigures(program); });
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
 }
@@ -418,10 +435,7 @@ void loadReportsCommand(Program& program) {
 
 void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
-    {
-        const StoneAsRecordedPairs stone(program);
-        Command5_Click(program, true);
-    }
+    Command5_Click(program, true);
     shown.putBack();
 }
 
@@ -429,7 +443,6 @@ void regradeAfterLabChange(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
     classes.openForReading(program.folder.find("Class.mdb"));
-    const ActualStoneGraded actual(program);
     PolishMain(program, true);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });

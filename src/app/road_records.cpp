@@ -33,11 +33,15 @@ namespace facetrix {
 namespace {
 
 // Why the road's records did not reach the disk, nothing when they did: a writer that
-// found no database to write refuses them all (the batch then rolls back unsaid), else the
-// batch's commit decides. Without a batch a road wrote straight to the file, which
-// took the stone's records unless the file could not be written at all.
+// found no database to write refuses them all (the batch then rolls back unsaid), as does
+// a database that lacks a table of the installation's, else the batch's commit decides.
+// Without a batch a road wrote straight to the file, which took the stone's records unless
+// the file could not be written at all.
 std::optional<std::string> notKept(Program& program, db::WriteBatch& writes) {
     if (!program.app.recordsRefused.empty()) return program.app.recordsRefused;
+    // A database that lacks a table of the installation's would keep a part of the stone.
+    if (writes.active() && writes.holdsChanges())
+        if (std::string lack = reportsDatabaseLack(program); !lack.empty()) return lack;
     if (!writes.active() && program.app.wholeStoneWritten && !writes.problem().empty()) return writes.problem();
     if (!writes.active()) return std::nullopt;
     return vb::firstFailureEnds([&] { writes.commit(); });

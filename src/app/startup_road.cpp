@@ -362,6 +362,9 @@ void Main(Program& program) {
         });
     }
     try {
+        // A database without a table of the installation's would lose that part of the
+        // stone's records, or give the reports nothing to read: the run ends first.
+        requireReportTables(program);
         roadAfterUpkeep(program, writes);
     } catch (const ProgramEnd&) {
         sayUnsavedSettings(program);
@@ -410,6 +413,8 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
             "NumericalParameters", "MODEL_BUILDING_GIRDLE_ERR_VALUE_1", folder.find("test.txt"));
     });
     step([&] { mainWindow(program).DUST.setVisible(vb::Val(app.ModelGirdleError) > 0); });
+    // The load opened the database, one copied from the backup too.
+    requireReportTables(program);
     step([&] {
         app.CuttingType =
             xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", folder.find("Test.txt"));

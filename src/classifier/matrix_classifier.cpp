@@ -220,10 +220,9 @@ void GetCnvClass2(Program& program) {
     c.userLabStone = stone;
 }
 
-std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab) {
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone) {
     if (!isMatrixLaboratory(program, lab)) return std::nullopt;
     const ClassifierState& c = program.classifier;
-    const ParamArray& stone = program.input.StoneParams;
     // The stone the tile's run graded keeps that grading.
     if (lab == "IGI" && sameStoneValues(c.igiStone, stone))
         return MatrixGrading{c.IgiClassMatrix, kIgiRows.size(), c.igi.grade};

@@ -54,10 +54,11 @@ void GetCnvClass2(Program& program);
 // skipped.
 std::string CalcCnvClass(Program& program, ClassMatrix& grid, const std::string& usLabs, int lastRow = 16);
 
-// IGI's or the user laboratory's reading of the stone in the parameter array, the stone
-// shown's scan export giving the user laboratory's extremes: the grading its tile's run
-// (GetCnvClass1, GetCnvClass2) gave that stone, or the reading of another stone, which
-// leaves the tile's grading as it was. None for any other laboratory.
-std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab);
+// IGI's or the user laboratory's reading of the stone given (the stone shown, or the stone
+// as recorded beside a recut proposal), the stone shown's scan export giving the user
+// laboratory's extremes: the grading its tile's run (GetCnvClass1, GetCnvClass2) gave that
+// stone, or the reading of another stone, which leaves the tile's grading as it was. None for
+// any other laboratory.
+std::optional<MatrixGrading> matrixGrading(Program& program, const std::string& lab, const ParamArray& stone);
 
 }  // namespace facetrix

@@ -57,8 +57,9 @@ std::string writeMatrixCutRow(const MatrixGrading& graded, db::Connection& repor
 }
 
 std::optional<std::string> writeMatrixCutRow(Program& program, db::Connection& reports, const db::Connection& classes,
-                                             const std::string& resultTable, const std::string& lab, int16_t rid) {
-    const std::optional<MatrixGrading> graded = matrixGrading(program, lab);
+                                             const std::string& resultTable, const std::string& lab, int16_t rid,
+                                             const ParamArray& stone) {
+    const std::optional<MatrixGrading> graded = matrixGrading(program, lab, stone);
     if (!graded) return std::nullopt;
     return writeMatrixCutRow(*graded, reports, classes, resultTable, lab, rid);
 }

@@ -38,9 +38,10 @@ void writeCutClasses(const NamedCutClasses& graded, const db::Connection& classe
 std::string writeMatrixCutRow(const MatrixGrading& graded, db::Connection& reports, const db::Connection& classes,
                               const std::string& resultTable, const std::string& lab, int16_t rid);
 // For IGI or the user laboratory, the cut cells of row rid of resultTable from the reading
-// of the stone in the parameter array (matrixGrading); returns the overall class. None
-// (nothing written) for another laboratory.
+// of the stone given (matrixGrading); returns the overall class. None (nothing written) for
+// another laboratory.
 std::optional<std::string> writeMatrixCutRow(Program& program, db::Connection& reports, const db::Connection& classes,
-                                             const std::string& resultTable, const std::string& lab, int16_t rid);
+                                             const std::string& resultTable, const std::string& lab, int16_t rid,
+                                             const ParamArray& stone);
 
 }  // namespace facetrix

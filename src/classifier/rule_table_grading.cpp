@@ -227,9 +227,17 @@ void GradeLineSink::overall(const std::optional<std::string>& className) {
 
 std::string writeGradeLines(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
                             int16_t eCnt, std::ostream& out) {
-    writeLine(out, "SERIAL=" + eLab + "_" + std::to_string(eCnt));
+    const std::string serial = eLab + "_" + std::to_string(eCnt);
+    writeLine(out, "SERIAL=" + serial);
     GradeLineSink lines(out, pClassType, eLab);
-    gradeRuleTable(run, pClassType, eLab, lines);
+    try {
+        gradeRuleTable(run, pClassType, eLab, lines);
+    } catch (const vb::Failure& failure) {
+        // The export says which of its blocks the class database could not grade.
+        throw vb::Failure(failure.number(), "the class database's rule rows of " + eLab + " (" + pClassType +
+                                                ") could not be read for its block SERIAL=" + serial + ": " +
+                                                failure.description());
+    }
     return std::string();
 }
 

@@ -6,12 +6,13 @@
 
 #include "vb/variant.h"
 
+#include <cstdint>
 #include <string>
 
 namespace facetrix {
 
-// Left by every GIA grading, whichever GIA engine graded (the shared one, a border
-// check's trial, a record's or an export's own): the last grading's.
+// Left by the GIA gradings of the stone shown (the shared engine's, a border check's trial):
+// the last one's. A grading of another stone keeps its own.
 struct GiaGradingNotes {
     std::string gridClass;     // the class of the proportions grid
     vb::Variant gridColour;    // its colour number
@@ -21,6 +22,25 @@ struct GiaGradingNotes {
     // sum; IIDGR's grading leaves them as well.
     std::string paintCrownClass, paintPavilionClass, paintSumClass;
     bool operator==(const GiaGradingNotes&) const = default;
+};
+
+// What a GIA grading works out of its stone beside the grade: the grade grid's cell, the
+// FacetWare roundings of table, star and lower half, the final serial and the digging and
+// painting words. The window's (GiaState) are those of the stone shown, which its records and
+// border checks read; an engine grading another stone keeps its own.
+struct GiaGradingFigures {
+    // The stone's final GIA cut serial, 0 best to 4 worst (-1 when the grading could not
+    // grade); its colour is the GIA engine's result.
+    int16_t GiaCutSerial = 0;
+    // The description of the worse digging/painting value of the last grading.
+    std::string DigPaintText;
+    // Table rounded to a whole number, star and lower half on multiples of 5, as
+    // FacetWare takes them.
+    double FacetWareTable = 0, FacetWareStar = 0, FacetWareLower = 0;
+    // The proportions the last grading looked up in the grade grid.
+    int16_t GiaGridTable = 0;
+    double GiaGridStar = 0, GiaGridLower = 0, GiaGridCrown = 0, GiaGridPavilion = 0;
+    float GiaGridGirdle = 0;
 };
 
 struct GiaResult {

@@ -24,8 +24,10 @@ void GradingDatabases::tellOnce(const std::string& message) {
     if (told_.insert(message).second) host.showInformation(message);
 }
 
-void GradingDatabases::tellDamaged(const std::filesystem::path& file, const std::string& message) {
+void GradingDatabases::tellDamaged(const std::filesystem::path& file, const std::string& damage,
+                                   const std::string& message) {
     if (std::find(damagedTold_.begin(), damagedTold_.end(), file) == damagedTold_.end()) damagedTold_.push_back(file);
+    damagesTold_.emplace(file.native(), damage);
     tellOnce(message);
 }
 

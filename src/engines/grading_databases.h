@@ -54,10 +54,15 @@ struct GradingDatabases {
     // Tells the operator about a grading database that is missing or cannot be read, once
     // per run: every grading opens the databases again, and each would say it anew.
     void tellOnce(const std::string& message);
-    // The same for a database file found damaged, which the run then keeps among those told.
-    void tellDamaged(const std::filesystem::path& file, const std::string& message);
+    // The same for a database file found damaged (damage: what is wrong with it), which the
+    // run then keeps among those told.
+    void tellDamaged(const std::filesystem::path& file, const std::string& damage, const std::string& message);
     // The damaged database files told of in this run, in the order told.
     const std::vector<std::filesystem::path>& damagedTold() const { return damagedTold_; }
+    // Whether this damage of the file was told in this run.
+    bool damageTold(const std::filesystem::path& file, const std::string& damage) const {
+        return damagesTold_.count({file.native(), damage}) != 0;
+    }
 
     // An engine's grading from the tables of the database behind con begins: no table
     // unread yet, and the damage met on its file so far.
@@ -69,6 +74,7 @@ struct GradingDatabases {
 private:
     std::set<std::string> told_;
     std::vector<std::filesystem::path> damagedTold_;
+    std::set<std::pair<std::string, std::string>> damagesTold_;
     db::DamageWatch reads_;  // the file of the grading begun last
     std::map<std::string, std::string> labKeys_;
 };

@@ -71,23 +71,27 @@ namespace {
 constexpr const char* kPartUnread = "a part of it cannot be read";
 
 // What is wrong with a database file that is there: "" when it is whole, else what the
-// header shows ("it is cut short (...)"), or for a sound header over damaged pages what
-// SQLite's own check of the pages finds.
+// header shows ("it is cut short (...)"), a table its opening found missing, or for a
+// sound header over damaged pages what SQLite's own check of the pages finds.
 std::string damageOf(const std::filesystem::path& file) {
     if (std::string damage = db::databaseDamage(file); !damage.empty()) return damage;
+    if (std::string noted = db::damageNoted(file.native()); !noted.empty()) return noted;
     return db::databaseState(file).damaged() ? kPartUnread : "";
 }
 
-// The same for a file on which a read met damaged pages, which needs no check of them.
+// The same for a file on which a read met damaged pages, or whose opening found a table
+// missing, which needs no check of its pages.
 std::string metDamageOf(const std::filesystem::path& file) {
-    std::string damage = db::databaseDamage(file);
-    return damage.empty() ? kPartUnread : damage;
+    if (std::string damage = db::databaseDamage(file); !damage.empty()) return damage;
+    std::string noted = db::damageNoted(file.native());
+    return noted.empty() ? kPartUnread : noted;
 }
 
 // Tells once that the database is damaged and what the run does without it.
 void tellDamaged(GradingDatabases& shared, const std::filesystem::path& file, const std::string& damage,
                  const std::string& consequence) {
-    shared.tellDamaged(file, "The database " + file.string() + " is damaged: " + damage + ": " + consequence + ".");
+    shared.tellDamaged(file, damage,
+                       "The database " + file.string() + " is damaged: " + damage + ": " + consequence + ".");
 }
 
 constexpr const char* kNamesNotGiven = "the grades it names are not given";
@@ -112,8 +116,13 @@ void reportDamagedDatabases(GradingDatabases& shared) {
     if (!db::anyDamageMet()) return;
     const auto tellIfMet = [&shared](const char* name, const std::string& consequence) {
         const auto file = platform::findIgnoringCase(shared.host.programFolder(), name);
+        if (db::damageMet(file.native()) == 0) return;
+        // Told once per file, but a table found missing since is another damage, told too.
         const auto& told = shared.damagedTold();
-        if (db::damageMet(file.native()) == 0 || std::find(told.begin(), told.end(), file) != told.end()) return;
+        const std::string noted = db::damageNoted(file.native());
+        if (std::find(told.begin(), told.end(), file) != told.end() &&
+            (noted.empty() || shared.damageTold(file, noted)))
+            return;
         tellDamaged(shared, file, metDamageOf(file), consequence);
     };
     for (int lab = 0; lab < kLabCount; ++lab) {

@@ -1,13 +1,14 @@
-// The engine laboratories' and the matrix laboratories' cut blocks of "Grade.txt": each grades
-// the stone of its laboratory pairs (export/grade_block_stone.h) through the laboratory's
-// reading, an engine laboratory with a new engine of its own, and writes the sub-grades,
-// descriptions and overall grade. The shared engines are only read.
+// The engine laboratories' and the matrix laboratories' cut blocks of "Grade.txt": each hands
+// the stone of its laboratory pairs to the laboratory's reading, an engine laboratory with a
+// new engine of its own, and writes the sub-grades, descriptions and overall grade. The shared
+// engines are only read.
 
 #include "classifier/matrix_classifier.h"
 #include "classifier/matrix_cut_row.h"
 #include "classifier/rule_table_grading.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/laboratory.h"
 #include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
@@ -19,11 +20,11 @@
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "engines/lab_readings.h"
-#include "export/grade_block_stone.h"
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
-#include "grading/gia_value_switch.h"
+#include "grading/graded_stones.h"
 #include "input/input_state.h"
+#include "multigrade/grade_data.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -42,13 +43,27 @@ using gradelines::line;
 
 bool brilliant(Program& program) { return isBrilliant(program.app.ctype); }
 
+// The stone a block grades, as the laboratory pairs grade it: the main window's stone the
+// actual record holds, or, while the main window holds no stone, the first row of the grade
+// data ("GradeData") read as a stone; none when that source cannot be read or holds no row.
+// GIA's reading of it is its own (lab).
+std::optional<GradedStone> blockStone(Program& program, int lab) {
+    if (program.input.StoneLoaded) return recordedStoneGraded(program, lab);
+    std::optional<GradedStone> stone;
+    vb::step([&] {
+        db::Recordset rows;
+        gradedata::open(rows, program.common.ReportConnection, false);
+        if (!rows.isEOF()) stone = programStoneOf(program, gradedata::stone(rows));
+    });
+    return stone;
+}
+
 // The overall grade of the block's stone, "" when there is none or its grading fails.
 template <typename Grade>
-std::string gradeStone(Program& program, Grade&& grade) {
+std::string gradeStone(Program& program, int lab, Grade&& grade) {
     std::string overall;
     vb::step([&] {
-        const GradeBlockStone stone(program);
-        if (stone.present()) overall = grade(program.input.StoneParams);
+        if (const auto stone = blockStone(program, lab)) overall = grade(*stone);
     });
     return overall;
 }
@@ -60,16 +75,15 @@ void recordProgramFolder(Program& program) {
 }  // namespace
 
 // Each block grades the stone through its laboratory's reading, the one its tile and its pair
-// rows grade; GIA its rounded set in place, and the AGS serial of its pattern grade is AGS's
-// grading of the same stone.
+// rows grade; GIA its rounded set where it grades that set, and the AGS serial of its pattern
+// grade is AGS's grading of the same stone.
 void DataGIA_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     MainGIA engine(program);
     MainAGS ags(program.engines.databases());
-    const std::string overall = gradeStone(program, [&](const ParamArray& stone) {
-        vb::step([&] { gradeAgsReading(ags, stone); });
-        const GiaReadingInPlace reading(program);
-        return gradeGiaFamilyReading(engine, program.input.StoneParams, program.gia.result.manualGirdleThickness);
+    const std::string overall = gradeStone(program, lab::GIA, [&](const GradedStone& stone) {
+        vb::step([&] { gradeAgsReading(ags, stone.values()); });
+        return gradeGiaFamilyReading(engine, stone);
     });
     line(out, "SERIAL=GIA_", [&] { return vb::CStr(RID); });
     gradelines::giaLines(out, engine, overall, ags.result[gradeItem::Proportions].serial);
@@ -78,8 +92,8 @@ void DataGIA_Velt(Program& program, std::ostream& out, int16_t RID) {
 void DataAGS_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     MainAGS engine(program.engines.databases());
-    const std::string overall =
-        gradeStone(program, [&](const ParamArray& stone) { return gradeAgsReading(engine, stone); });
+    const std::string overall = gradeStone(
+        program, lab::AGS, [&](const GradedStone& stone) { return gradeAgsReading(engine, stone.values()); });
     line(out, "SERIAL=AGS_", [&] { return vb::CStr(RID); });
     gradelines::agsLines(out, "AGS_", engine, overall);
 }
@@ -88,8 +102,8 @@ void DataAGSGOLD_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     recordProgramFolder(program);
     MainAGSGOLD engine(program.engines.databases());
-    const std::string overall =
-        gradeStone(program, [&](const ParamArray& stone) { return gradeAgsReading(engine, stone); });
+    const std::string overall = gradeStone(
+        program, lab::AGSGold, [&](const GradedStone& stone) { return gradeAgsReading(engine, stone.values()); });
     line(out, "SERIAL=AGSGOLD_=", [&] { return vb::CStr(RID); });
     gradelines::agsLines(out, "AGSGOLD_", engine, overall);
 }
@@ -98,15 +112,17 @@ void DataHRDHA_Velt(Program& program, std::ostream& out, int16_t /*RID*/) {
     if (!brilliant(program)) return;
     recordProgramFolder(program);
     MainHA engine(program.engines.databases());
-    const std::string overall =
-        gradeStone(program, [&](const ParamArray& stone) { return gradeHeartsArrowsReading(engine, stone); });
+    const std::string overall = gradeStone(program, lab::HRDHeartsArrows, [&](const GradedStone& stone) {
+        return gradeHeartsArrowsReading(engine, stone.values());
+    });
     gradelines::hrdHaLines(out, engine, overall);
 }
 
 void DataHRD09_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     MainHRD2009 engine(program.engines.databases());
-    gradeStone(program, [&](const ParamArray& stone) { return gradeHrd2009Reading(engine, stone); });
+    gradeStone(program, lab::HRD2009,
+               [&](const GradedStone& stone) { return gradeHrd2009Reading(engine, stone.values()); });
     line(out, "SERIAL=HRD2009_=", [&] { return vb::CStr(RID); });
     gradelines::hrd2009Lines(out, engine);
 }
@@ -147,10 +163,9 @@ void writeNamedBlock(std::ostream& out, const db::Connection& classes, const std
 void DataIIDGR_Velt(Program& program, std::ostream& out, const db::Connection& classes, int16_t RID) {
     MainIIDGR engine(program);
     NamedCutClasses graded;
-    graded.grade = gradeStone(program, [&](const ParamArray& stone) {
+    graded.grade = gradeStone(program, lab::IIDGR, [&](const GradedStone& stone) {
         const InputState& in = program.input;
-        return gradeIidgrReading(program, engine, stone, program.gia.result.manualGirdleThickness, in.CombinationTable,
-                                 in.CombinationFault);
+        return gradeIidgrReading(program, engine, stone, in.CombinationTable, in.CombinationFault);
     });
     for (const IidgrParameter& p : kIidgrParameters) {
         const std::string& name = engine.result[p.item].name;
@@ -161,11 +176,10 @@ void DataIIDGR_Velt(Program& program, std::ostream& out, const db::Connection& c
 
 void DataMatrix_Velt(Program& program, std::ostream& out, const db::Connection& classes, const std::string& lab,
                      int16_t RID) {
-    std::optional<MatrixGrading> graded;
-    {
-        const GradeBlockStone stone(program);
-        graded = matrixGrading(program, lab);
-    }
+    // Without a stone to grade, the main window's values as they stand.
+    const std::optional<GradedStone> stone = blockStone(program, lab::IGI);
+    const std::optional<MatrixGrading> graded =
+        matrixGrading(program, lab, stone ? stone->values() : program.input.StoneParams);
     if (!graded) return;
     writeNamedBlock(out, classes, lab, RID, matrixCutClasses(*graded));
 }

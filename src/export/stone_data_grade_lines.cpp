@@ -13,10 +13,11 @@
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "export/grade_lines.h"
-#include "export/row_stone.h"
 #include "export/rule_parameter_values.h"
 #include "export/stone_data_window.h"
+#include "input/graded_stone.h"
 #include "input/own_grade_lines.h"
+#include "input/scan_export_reader.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -157,18 +158,34 @@ void FrmStoneID::DataGIA() {
     });
     std::string overall;
     step([&] {
-        // The engine grades from the stone parameter array: the window's stone stands there.
-        const RowStone stone(program_, [&](const std::string& key) -> std::optional<std::string> {
-            const auto it = ScanValues.find(key);
-            if (it == ScanValues.end()) return std::nullopt;
-            return vb::CStr(it->second);
-        });
-        overall = engine.FindGrade(
-            s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"), s("GIRDLE_WIDE_BEZEL_MIN"),
-            s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"), s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"),
-            s("GIRDLE_WIDE_BONE_MAX"), s("CULET_PC"), s("SPREAD_PC"), s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"), "0",
-            "0", "0", s("TOTAL_DEPTH_PC"), vb::CStr(scan("GIRDLE_WIDE_BEZEL") - scan("GIRDLE_WIDE_BONE")),
-            vb::CStr(girdle), vb::CStr(totalDepth));
+        // The engine grades the scan's stone, handed to it: its values under their keys (an
+        // entry without one holds "-"), measured by the scan export the window's stone came from.
+        ParamArray values(kStoneParamCount, std::string(1, '-'));
+        for (const StoneParamKey& entry : stoneParamKeys())
+            if (const auto it = ScanValues.find(entry.key); it != ScanValues.end())
+                values.at(static_cast<std::size_t>(entry.index)) = vb::CStr(it->second);
+        GradedStone stone = programStone(program_, values);
+        stone.recutValues = false;
+        overall = engine.FindGrade(stone, {s("TABLE_PC"),
+                                           s("PAVILION_ANGLE_DEG"),
+                                           s("CROWN_ANGLE_DEG"),
+                                           s("GIRDLE_WIDE_BEZEL_MIN"),
+                                           s("GIRDLE_WIDE_BEZEL_MAX"),
+                                           s("GIRDLE_NARROW_MIN"),
+                                           s("GIRDLE_NARROW_MAX"),
+                                           s("GIRDLE_WIDE_BONE_MIN"),
+                                           s("GIRDLE_WIDE_BONE_MAX"),
+                                           s("CULET_PC"),
+                                           s("SPREAD_PC"),
+                                           s("LENGTH_GIRDLE_FACET"),
+                                           s("STAR_RATIO_PC"),
+                                           "0",
+                                           "0",
+                                           "0",
+                                           s("TOTAL_DEPTH_PC"),
+                                           vb::CStr(scan("GIRDLE_WIDE_BEZEL") - scan("GIRDLE_WIDE_BONE")),
+                                           vb::CStr(girdle),
+                                           vb::CStr(totalDepth)});
     });
     step([&] {
         ags.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),

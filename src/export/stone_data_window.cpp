@@ -5,8 +5,6 @@
 #include "export/stone_data_window.h"
 
 #include "common/profile_readers.h"
-#include "input/gia_rounded_sets.h"
-#include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -216,22 +214,9 @@ std::string FrmStoneID::GetString(const std::string& Bookmark, const std::string
 }
 
 void FrmStoneID::GetPolishData() {
-    auto& input = program_.input;
+    // The window's own reading of the scan export: the stone shown keeps the generation, the
+    // GIA-rounded and the measured sets its load took.
     const auto file = scanExport();
-    step([&] {
-        input.IsCarbonExport = false;
-        const std::string version = GetString("NumericalParameters", "VERSION_NUMBER", file);
-        if (vb::Left(version, 9) == "HP Carbon") {
-            const std::string ending = vb::Right(GetString("NumericalParameters", "STONE_FILENAME", file), 4);
-            input.IsCarbonExport = ending == "ox2z" || ending == "ox2Z";
-        }
-        if (input.IsCarbonExport && GetString("NumericalParameters", "DIAMETER_MM_GIA_ROUNDED", file) == "-")
-            input.IsCarbonExport = false;
-        if (input.IsCarbonExport)
-            FindGIA_Carbon(input, file);
-        else
-            FindGIA_Oxygen(input, file);
-    });
     for (const char* key : kScanKeys)
         step([&] { ScanValues[key] = vb::Val(GetString("NumericalParameters", key, file)); });
 }

@@ -65,7 +65,7 @@ public:
     // One key of an INI-style file; "-" for a missing key or an empty value.
     std::string GetString(const std::string& Bookmark, const std::string& KeyName,
                           const std::filesystem::path& fileName);
-    // The export generation, the GIA-rounded set and the window's scan values.
+    // The window's scan values from the scan export.
     void GetPolishData();
     // The photos named in "images.txt", copied from the report-photo folder.
     void ExportImage();

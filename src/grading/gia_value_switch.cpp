@@ -8,6 +8,7 @@
 #include "common/round_off.h"
 #include "common/window_views.h"
 #include "grading/linked_values.h"
+#include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
@@ -20,15 +21,14 @@ namespace facetrix {
 
 namespace {
 
-// A semi-polished stone keeps its values while "Fast" is "0"; a stone opened from a file
-// keeps its own, which no set holds.
 bool switchHeld(const Program& program) {
-    return (program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1) || !program.input.GiaSetsOfStone;
+    return keepsItsOwnValues(program, program.input.SemiPolishedFlag, program.input.GiaSetsOfStone);
 }
 
-void copyMainProportions(const InputState& input, ParamArray& values, bool rounded) {
-    const auto& R = input.GiaRoundedParams;
-    const auto& M = input.MeasuredParamSet;
+// The fourteen main proportions of `values` from the rounded set R or the measured set M of
+// the stone whose values as loaded are asLoaded.
+void copyMainProportions(const GiaRoundedParamSet& R, const MeasuredParams& M, const ParamArray& asLoaded,
+                         ParamArray& values, bool rounded) {
     for (const GiaRoundedSlot& slot : kGiaMeasuredSlots) {
         // Null, on which giaRoundedNumber fails, reads as 0 here.
         const vb::Variant& value = R.*slot.rounded;
@@ -37,7 +37,7 @@ void copyMainProportions(const InputState& input, ParamArray& values, bool round
             auto& entry = values.at(static_cast<std::size_t>(slot.index));
             // A measure the export lacks (missing, "-", in the stone as loaded) stays missing:
             // the measured set holds it as 0.
-            if (!rounded && input.ActualParams.at(static_cast<std::size_t>(slot.index)) == "-") {
+            if (!rounded && asLoaded.at(static_cast<std::size_t>(slot.index)) == "-") {
                 entry.assign(1, '-');
                 return;
             }
@@ -46,14 +46,26 @@ void copyMainProportions(const InputState& input, ParamArray& values, bool round
     }
 }
 
+void copyMainProportions(const InputState& input, ParamArray& values, bool rounded) {
+    copyMainProportions(input.GiaRoundedParams, input.MeasuredParamSet, input.ActualParams, values, rounded);
+}
+
 void copyMainProportions(Program& program, bool rounded) {
     copyMainProportions(program.input, program.input.StoneParams, rounded);
 }
 
 }  // namespace
 
+bool keepsItsOwnValues(const Program& program, int16_t semiPolished, bool giaSets) {
+    return (program.app.OptFast == "0" && semiPolished == 1) || !giaSets;
+}
+
 bool giaGradesRoundedSet(const Program& program) {
-    return program.input.StoneLoaded && !program.grading.choices.manualEntry && !switchHeld(program);
+    return giaGradesRoundedSet(program, program.grading.choices.manualEntry);
+}
+
+bool giaGradesRoundedSet(const Program& program, bool manualEntry) {
+    return program.input.StoneLoaded && !manualEntry && !switchHeld(program);
 }
 
 bool mainProportionsAsLoaded(const Program& program, const ParamArray& values) {
@@ -71,14 +83,19 @@ ParamArray giaGradedValues(const Program& program) {
     return values;
 }
 
-GiaReadingInPlace::GiaReadingInPlace(Program& program) : program_(program) {
-    if (!giaGradesRoundedSet(program)) return;
-    found_ = program.input.StoneParams;
-    copyMainProportions(program, true);
+ParamArray giaRoundedSetIn(const Program& program, ParamArray values) {
+    copyMainProportions(program.input, values, true);
+    return values;
 }
 
-GiaReadingInPlace::~GiaReadingInPlace() {
-    if (found_) program_.input.StoneParams = std::move(*found_);
+ParamArray roundedAsMeasured(ParamArray values) {
+    copyMainProportions(GiaRoundedParamSet{}, measuredSetOf(values), values, values, false);
+    return values;
+}
+
+ParamArray withGiaRoundedSet(ParamArray values, const GiaRoundedParamSet& rounded) {
+    copyMainProportions(rounded, MeasuredParams{}, values, values, true);
+    return values;
 }
 
 void Gia_valu_Click(Program& program) {

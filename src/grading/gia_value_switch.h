@@ -4,12 +4,16 @@
 
 #include "input/stone_params.h"
 
-#include <optional>
+#include <cstdint>
 
 namespace facetrix {
 
 struct Program;
+struct GiaRoundedParamSet;
 
+// Whether a stone keeps its own values rather than a GIA-rounded set: a semi-polished one while
+// "Fast" is "0", one without the export's sets (opened from a stone file).
+bool keepsItsOwnValues(const Program& program, int16_t semiPolished, bool giaSets);
 // Whether GIA grades the loaded stone's GIA-rounded set: unless the grader enters the values
 // by hand, or the stone keeps its own (a semi-polished one while "Fast" is "0", one opened
 // from a stone file).
@@ -17,26 +21,19 @@ bool giaGradesRoundedSet(const Program& program);
 // Whether `values` hold the fourteen main proportions of the stone as loaded (which the
 // GIA-rounded set rounds), in any spelling.
 bool mainProportionsAsLoaded(const Program& program, const ParamArray& values);
+// The same with the grader's entry by hand as given: a stone's values that are not the stone's
+// as loaded are graded as they stand.
+bool giaGradesRoundedSet(const Program& program, bool manualEntry);
 // The values GIA grades for the stone shown: the parameter array with its fourteen main
 // proportions from the GIA-rounded set where GIA grades that set.
 ParamArray giaGradedValues(const Program& program);
-// The stone as GIA grades it, in the parameter array while the object lives: its fourteen
-// main proportions from the GIA-rounded set where GIA grades that set (the GIA engine reads
-// the array itself besides its arguments); the array is given back as it was found. A GIA
-// result row grades the stone so, as the grade panel's GIA grading does.
-class GiaReadingInPlace {
-public:
-    explicit GiaReadingInPlace(Program& program);
-    ~GiaReadingInPlace();
-    GiaReadingInPlace(const GiaReadingInPlace&) = delete;
-    GiaReadingInPlace& operator=(const GiaReadingInPlace&) = delete;
-    // Whether the rounded set is in place.
-    bool inPlace() const { return found_.has_value(); }
-
-private:
-    Program& program_;
-    std::optional<ParamArray> found_;
-};
+// Values of the loaded stone with its fourteen main proportions from its GIA-rounded set.
+ParamArray giaRoundedSetIn(const Program& program, ParamArray values);
+// A stone's values with their fourteen main proportions rounded as a load rounds the measured
+// set, which every laboratory but GIA grades ("-" stays).
+ParamArray roundedAsMeasured(ParamArray values);
+// A stone's values with their fourteen main proportions from the GIA-rounded set given.
+ParamArray withGiaRoundedSet(ParamArray values, const GiaRoundedParamSet& rounded);
 
 // The choice of the "GIA Values" box applied to the stone's values: the rounded set when
 // it is ticked, else the measured one; then the linked values are derived. The loads and

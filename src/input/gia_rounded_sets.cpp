@@ -21,8 +21,10 @@ using xPublicVar::RoundOff;
 
 class ExportKeys {
 public:
-    explicit ExportKeys(std::filesystem::path file) : file_(std::move(file)) {}
-    std::string text(const std::string& key) const { return GetString("NumericalParameters", key, file_); }
+    explicit ExportKeys(const std::filesystem::path& file)
+        : text_([file](const std::string& key) { return GetString("NumericalParameters", key, file); }) {}
+    explicit ExportKeys(ExportKeyText text) : text_(std::move(text)) {}
+    std::string text(const std::string& key) const { return text_(key); }
     double value(const std::string& key) const { return vb::Val(text(key)); }
 
     // The facets stem1 .. stemN, each rounded to r1, summed (a missing facet adds 0),
@@ -34,7 +36,7 @@ public:
     }
 
 private:
-    std::filesystem::path file_;
+    ExportKeyText text_;
 };
 
 double percentOf(double millimetres, double diameter) {
@@ -76,19 +78,15 @@ std::vector<std::string> giaRoundedSetKeys(bool newerGeneration) {
     return keys;
 }
 
-void Find_Carbon(InputState& input, const std::filesystem::path& programFolder) {
-    const auto file = besideProgram(programFolder, "test.txt");
-    const ExportKeys keys(file);
-    input.IsCarbonExport = isNewerGeneration(keys.text("VERSION_NUMBER"), keys.text("STONE_FILENAME"),
-                                             keys.text("DIAMETER_MM_GIA_ROUNDED") != "-");
-    if (!input.IsCarbonExport) return FindGIA_Oxygen(input, file);
-    FindGIA_Carbon(input, file);
+namespace {
+
+bool newerGenerationOf(const ExportKeys& keys) {
+    return isNewerGeneration(keys.text("VERSION_NUMBER"), keys.text("STONE_FILENAME"),
+                             keys.text("DIAMETER_MM_GIA_ROUNDED") != "-");
 }
 
-void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile) {
-    const ExportKeys keys(exportFile);
-    auto& gia = input.GiaRoundedParams;
-    auto& measured = input.MeasuredParamSet;
+// The newer generation's set, and the measured values it gives.
+void carbonSets(const ExportKeys& keys, GiaRoundedParamSet& gia, MeasuredParams& measured) {
     gia.Diameter = keys.value("DIAMETER_MM_GIA_ROUNDED");
     gia.Table = keys.value("TABLE_SIZE_GIA");
     gia.CrownAngle = keys.value("CROWN_ANGLE_GIA");
@@ -108,10 +106,8 @@ void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile) 
     gia.CrownHeight = measured.CrownHeight = keys.value("CROWN_HEIGHT_GIA");
 }
 
-void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) {
-    const ExportKeys keys(exportFile);
-    auto& gia = input.GiaRoundedParams;
-    auto& measured = input.MeasuredParamSet;
+// The older generation's set, and the measured values it gives.
+void oxygenSets(const ExportKeys& keys, GiaRoundedParamSet& gia, MeasuredParams& measured) {
     const double d =
         RoundOff(vb::Variant(geometry::meanExtremeDiameter(keys.value("DIAMETER_MM_MIN"), keys.value("DIAMETER_MM_MAX"),
                                                            keys.value("DIAMETER_MM"))),
@@ -141,6 +137,46 @@ void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) 
     const double crown = percentOf(keys.facetMean("CROWN_HEIGHT_MM_", 8, 3, 3), d);
     gia.CrownHeight = crown;
     measured.CrownHeight = crown;
+}
+
+}  // namespace
+
+void Find_Carbon(InputState& input, const std::filesystem::path& programFolder) {
+    const auto file = besideProgram(programFolder, "test.txt");
+    input.IsCarbonExport = newerGenerationOf(ExportKeys(file));
+    if (!input.IsCarbonExport) return FindGIA_Oxygen(input, file);
+    FindGIA_Carbon(input, file);
+}
+
+void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile) {
+    carbonSets(ExportKeys(exportFile), input.GiaRoundedParams, input.MeasuredParamSet);
+}
+
+void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) {
+    oxygenSets(ExportKeys(exportFile), input.GiaRoundedParams, input.MeasuredParamSet);
+}
+
+double giaTotalDepthOf(double totalDepthMm, const vb::Variant& giaDiameter) {
+    return RoundOff(vb::Variant(divide(totalDepthMm * 100, giaDiameter.toNumber())), 2);
+}
+
+ExportGiaSet giaRoundedSetOf(const ExportKeyText& text) {
+    const ExportKeys keys(text);
+    ExportGiaSet set;
+    MeasuredParams measured;
+    set.newerGeneration = newerGenerationOf(keys);
+    // A failing step ends the set's reading, as a load's; the slots not yet read stay 0.
+    vb::step([&] {
+        if (set.newerGeneration)
+            carbonSets(keys, set.rounded, measured);
+        else
+            oxygenSets(keys, set.rounded, measured);
+    });
+    vb::step([&] {
+        set.rounded.TotalDepth =
+            giaTotalDepthOf(RoundOff(vb::Variant(keys.value("TOTAL_DEPTH_MM")), 3), set.rounded.Diameter);
+    });
+    return set;
 }
 
 MeasuredParams measuredSetOf(ParamArray& P) {

@@ -5,6 +5,7 @@
 #include "input/input_state.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,21 @@ void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile);
 // of the mean of DIAMETER_MM_MIN and DIAMETER_MM_MAX, or of DIAMETER_MM when either is
 // missing or not above 0. Fails on a zero diameter at the table percentage.
 void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile);
+
+// The text of an export's key ("-" for a missing one).
+using ExportKeyText = std::function<std::string(const std::string&)>;
+
+// The GIA-rounded set of an export read by key, as a load of it from the program folder takes
+// it: of the generation it is, with GIA's total depth (giaTotalDepthOf). A step that fails
+// leaves the slots not yet read at 0.
+struct ExportGiaSet {
+    GiaRoundedParamSet rounded;
+    bool newerGeneration = false;
+};
+ExportGiaSet giaRoundedSetOf(const ExportKeyText& text);
+// GIA's total depth: the total depth in millimetres (to three decimals) over its own diameter,
+// in per cent to two decimals. Fails without a diameter to divide by.
+double giaTotalDepthOf(double totalDepthMm, const vb::Variant& giaDiameter);
 
 // The measured set of a parameter array: each of its fourteen values rounded to the
 // decimals the set keeps, the narrow girdle maximum in single precision. The rounding

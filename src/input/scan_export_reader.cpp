@@ -299,7 +299,7 @@ void readFacetWareValues(Program& program) {
     double totalMm = 0, giaTotalDepth = input.MeasuredParamSet.TotalDepth;
     step([&] { totalMm = RoundOff(vb::Variant(vb::Val(exportText("TOTAL_DEPTH_MM"))), 3); });
     step([&] {
-        giaTotalDepth = RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
+        giaTotalDepth = giaTotalDepthOf(totalMm, input.GiaRoundedParams.Diameter);
         input.GiaRoundedParams.TotalDepth = giaTotalDepth;
     });
     input.FacetWareTotalDepth = vb::CStr(giaTotalDepth);

@@ -33,8 +33,11 @@ constexpr StoneParamKey kFurtherKeys[] = {
 }  // namespace
 
 std::vector<platform::ProfileEntry> stoneOwnEntries(const InputState& input) {
+    return stoneOwnEntries(input.StoneParams, input.StoneId);
+}
+
+std::vector<platform::ProfileEntry> stoneOwnEntries(const ParamArray& P, const std::string& stoneId) {
     std::vector<platform::ProfileEntry> entries;
-    const auto& P = input.StoneParams;
     const auto add = [&](const StoneParamKey& key) {
         const auto at = static_cast<std::size_t>(key.index);
         if (at >= P.size() || P[at] == "-" || P[at].empty()) return;
@@ -46,7 +49,7 @@ std::vector<platform::ProfileEntry> stoneOwnEntries(const InputState& input) {
     };
     for (const StoneParamKey& key : stoneParamKeys()) add(key);
     for (const StoneParamKey& key : kFurtherKeys) add(key);
-    if (!input.StoneId.empty()) entries.push_back({"STONE_ID", input.StoneId});
+    if (!stoneId.empty()) entries.push_back({"STONE_ID", stoneId});
     return entries;
 }
 

@@ -3,6 +3,7 @@
 // for a stone opened from a stone file its own values, which are all such a file holds.
 #pragma once
 
+#include "input/stone_params.h"
 #include "platform/ini.h"
 
 #include <filesystem>
@@ -20,6 +21,8 @@ struct InputState;
 // a value the file lacks, left out), the painting words as an export writes them, and
 // the stone's id (STONE_ID) when it has one.
 std::vector<platform::ProfileEntry> stoneOwnEntries(const InputState& input);
+// The same of the values given, with the id given ("" for none).
+std::vector<platform::ProfileEntry> stoneOwnEntries(const ParamArray& values, const std::string& stoneId);
 
 // The key lines of the working export "TEST.txt" while the stone shown came from a scan
 // export; else stoneOwnEntries: no line of another stone's export stands for it.

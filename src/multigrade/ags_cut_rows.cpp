@@ -1,7 +1,8 @@
-// The AGS and AGS Gold result rows: the stone of the row graded by a new engine of the
-// laboratory through the laboratory's reading (the one its tile grades), the overall class,
+// The AGS and AGS Gold result rows: the stone of the row (multigrade/pair_stone.h) graded by a
+// new engine of the laboratory through the laboratory's reading (the one its tile grades), the overall class,
 // the sub-grade classes and the girdle and culet descriptions.
 
+#include "common/laboratory.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/lab_readings.h"
@@ -9,7 +10,7 @@
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
-#include "multigrade/pair_row_stone.h"
+#include "multigrade/pair_stone.h"
 #include "program.h"
 #include "vb/step.h"
 
@@ -39,10 +40,7 @@ void agsRow(const CutRowTarget& target, const double& RID, const char* label, bo
     run([&] { rs.setField("CUT_LAB", label); });
     run([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
     // The stone is read whole before the engine grades; a failing read leaves it ungraded.
-    run([&] {
-        const PairRowStone stone(target, gd);
-        rs.setField("CUT_OVER", gradeAgsReading(engine, stone.values()));
-    });
+    run([&] { rs.setField("CUT_OVER", gradeAgsReading(engine, pairRowStone(target, gd, lab::AGS).values())); });
     for (const auto& column : agsRowColumns(engine.result, deductionAsSpread))
         run([&] { rs.setField(column.first, column.second); });
     run([&] { rs.update(); });

@@ -1,9 +1,9 @@
-// The GIA and IIDGR result rows: the stone graded through the laboratory's reading (the one
-// its tile grades: src/engines/gia/gia_family_reading.h), the overall grade and the 29
-// columns of sub-grades, girdle descriptions, FacetWare and digging/painting results. The
-// IIDGR grade takes the laboratory's combinations, as its tile does. The report window's
-// recut plan is read as a stone, as the other laboratories' rows read it, its grid cell
-// included; its grade data without a stone of the main window are graded from their columns.
+// The GIA and IIDGR result rows: the stone of the row (multigrade/pair_stone.h) handed to the
+// laboratory's reading (the one its tile grades: src/engines/gia/gia_family_reading.h), the
+// overall grade and the 29 columns of sub-grades, girdle descriptions, FacetWare and
+// digging/painting results. The IIDGR grade takes the laboratory's combinations, as its tile
+// does. The report window's import of a stone the main window never loaded is graded from the
+// grade data's columns as they stand.
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
@@ -12,24 +12,17 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_family_reading.h"
 #include "engines/gia/gia_state.h"
-#include "grading/gia_value_switch.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
-#include "multigrade/pair_row_stone.h"
+#include "multigrade/pair_stone.h"
 #include "program.h"
 #include "vb/step.h"
 
-#include <array>
-#include <optional>
-#include <utility>
-
 namespace facetrix {
 namespace {
-
-using GiaInputs = std::array<std::string, 20>;
 
 // The report window's inputs from its grade data: sixteen columns as number texts, fixed
 // texts for the girdle wave, the digging/painting switch and the FacetWare girdle, and no
@@ -48,35 +41,13 @@ GiaInputs reportWindowInputs(const db::Recordset& gd) {
             spread, lower,    star,  "0",      pavPaint, crnPaint,  total,     "0",     "2.51",  ""};
 }
 
-std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
-    return engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11],
-                            in[12], in[13], in[14], in[15], in[16], in[17], in[18], in[19]);
-}
-
-// The stone a GIA or IIDGR row grades, in the parameter array while the object lives: on the
-// report window the stone of its pair rows (the main window's stone as recorded, or its recut
-// plan); on the main window the values of its stone, in recut mode too. Only the report
-// window's import of a stone the main window never loaded is graded from the grade data's
-// columns as they stand.
-class RowStone {
-public:
-    RowStone(const CutRowTarget& target, const db::Recordset& gd) {
-        if (target.reportWindow) stone_.emplace(target, gd);
-        columnsOnly_ = stone_ && stone_->fromGradeData() && !target.recutMode;
-    }
-    bool columnsOnly() const { return columnsOnly_; }
-    // The stone is the grade data's (a plan), graded as it stands: not on the GIA-rounded set
-    // nor with the manual entry's girdle of the main window's stone.
-    bool plan() const { return stone_ && stone_->fromGradeData(); }
-
-private:
-    std::optional<PairRowStone> stone_;
-    bool columnsOnly_ = false;
-};
-
-// The manual entry's girdle where the stone graded is the main window's; none for a plan.
-std::string girdleThickness(const Program& program, const RowStone& stone) {
-    return stone.plan() ? std::string() : program.gia.result.manualGirdleThickness;
+// The grade of the row's stone: the grade data's columns as they stand for the report window's
+// own import, else the stone of the pairs through the laboratory's reading.
+std::string gradeRowStone(const CutRowTarget& target, const db::Recordset& gd, GiaFamilyEngine& engine,
+                          const std::function<std::string(const GradedStone&)>& reading) {
+    const GradedStone stone = pairRowStone(target, gd, engine.lab());
+    if (gradesImportedColumns(target)) return engine.FindGrade(stone, reportWindowInputs(gd));
+    return reading(stone);
 }
 
 }  // namespace
@@ -99,18 +70,11 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
     vb::step([&] { rs.setField("CUT_LAB", "GIA"); });
     vb::step([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
     // One unit: without the row's CUT_OVER column or any input, the engine does not grade.
-    // GIA grades the stone as its tile does, its GIA-rounded set in place.
     vb::step([&] {
         if (!rs.isOpen() || !rs.hasField("CUT_OVER")) throw vb::Failure("Item not found in this collection.");
-        const RowStone stone(target, gd);
-        if (stone.columnsOnly()) {
-            rs.setField("CUT_OVER", findGrade(engine, reportWindowInputs(gd)));
-            return;
-        }
-        std::optional<GiaReadingInPlace> reading;
-        if (!stone.plan()) reading.emplace(program);
-        rs.setField("CUT_OVER",
-                    gradeGiaFamilyReading(engine, program.input.StoneParams, girdleThickness(program, stone)));
+        rs.setField("CUT_OVER", gradeRowStone(target, gd, engine, [&](const GradedStone& stone) {
+                        return gradeGiaFamilyReading(engine, stone);
+                    }));
     });
     // The combination check changes nothing in this row, so it is not run.
     for (const auto& column : giaFamilyRowColumns(engine.result))
@@ -133,14 +97,10 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID) {
     rs.setField("CUT_LAB", "IIDGR");
     rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
     MainIIDGR engine(program);
-    const RowStone stone(target, gd);
-    if (stone.columnsOnly()) {
-        rs.setField("CUT_OVER", findGrade(engine, reportWindowInputs(gd)));
-    } else {
-        const InputState& in = program.input;
-        rs.setField("CUT_OVER", gradeIidgrReading(program, engine, in.StoneParams, girdleThickness(program, stone),
-                                                  in.CombinationTable, in.CombinationFault));
-    }
+    const InputState& in = program.input;
+    rs.setField("CUT_OVER", gradeRowStone(target, gd, engine, [&](const GradedStone& stone) {
+                    return gradeIidgrReading(program, engine, stone, in.CombinationTable, in.CombinationFault);
+                }));
     for (const auto& column : giaFamilyRowColumns(engine.result)) rs.setField(column.first, column.second);
     rs.update();
     rs.close();

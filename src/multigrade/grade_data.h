@@ -6,9 +6,11 @@
 #include "input/stone_params.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/ini.h"
 #include "vb/variant.h"
 
 #include <string>
+#include <vector>
 
 namespace facetrix::gradedata {
 
@@ -23,8 +25,15 @@ std::string guarded(const vb::Variant& value);
 std::string joined(const vb::Variant& value);
 // The first row of the grade data as a stone: each column of a scan-export key in its entry
 // of the parameter array (the culet in millimetres and the spread too), every other entry
-// and a Null value "-", a value the stone lacks. A source without a row fails.
+// and a Null value "-", a value the stone lacks. A source without a row that has such a column
+// fails.
 ParamArray stone(const db::Recordset& gd);
+// The values of the current row by column name (a Null value left out), in column order; a
+// source without a row fails as its first column is read.
+std::vector<platform::ProfileEntry> rowEntries(const db::Recordset& rs);
+// A stone of the lines given, read as the grade data's row is: each line of a scan-export key
+// in its entry (the name without regard to case, the last of equal names), every other "-".
+ParamArray stoneOf(const std::vector<platform::ProfileEntry>& lines);
 // The number the value's text begins with (0 for Null, empty or non-numeric), as the
 // shortest number text.
 std::string leadingNumber(const vb::Variant& value);

@@ -10,7 +10,7 @@
 #include "common/grading_state.h"
 #include "common/shape_names.h"
 #include "forms/windows/report_form.h"
-#include "grading/actual_stone_graded.h"
+#include "grading/graded_stones.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grading_window.h"
@@ -27,15 +27,14 @@ namespace facetrix {
 namespace {
 
 // The cut of IGI and the user laboratory on a round brilliant is their matrix grading, the
-// one their tiles show, of the stone the window's pairs grade (on the report window the
-// main window's stone as recorded); none for any other laboratory or shape, or while the
-// main window holds no stone.
+// one their tiles show, of the stone the window's pairs grade (the main window's stone the
+// actual record holds); none for any other laboratory or shape, or while the main window
+// holds no stone.
 std::optional<std::string> matrixCut(GradingWindow& w, const std::string& type, const std::string& lab, int16_t rid) {
     Program& program = w.program();
     if (type != "Cut" || !isBrilliant(w.gradingShape()) || !program.input.StoneLoaded) return std::nullopt;
-    std::optional<ActualStoneGraded> recorded;
-    if (w.isReportWindow()) recorded.emplace(program);
-    return writeMatrixCutRow(program, w.reports(), w.classes(), w.resultTable(), lab, rid);
+    return writeMatrixCutRow(program, w.reports(), w.classes(), w.resultTable(), lab, rid,
+                             recordedStoneValues(program));
 }
 
 class MainGradingWindow final : public GradingWindow {

@@ -3,6 +3,7 @@
 // overall class and the sub-grade classes (and for Hearts & Arrows the two girdle
 // descriptions). No failure is caught: the first one ends the writer with its row unsaved.
 
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
@@ -11,7 +12,7 @@
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
-#include "multigrade/pair_row_stone.h"
+#include "multigrade/pair_stone.h"
 #include "program.h"
 
 #include <string>
@@ -40,10 +41,7 @@ void writeHeartsArrowsRow(const CutRowTarget& target, const double& RID) {
     db::Recordset rs, gd;
     startRow(target, rs, gd, RID, "HRD HA");
     MainHA engine(target.program.engines.databases());
-    {
-        const PairRowStone stone(target, gd);
-        rs.setField("CUT_OVER", gradeHeartsArrowsReading(engine, stone.values()));
-    }
+    rs.setField("CUT_OVER", gradeHeartsArrowsReading(engine, pairRowStone(target, gd, lab::HRDHeartsArrows).values()));
     finishRow(rs, heartsArrowsRowColumns(engine.result));
 }
 
@@ -51,10 +49,7 @@ void writeHrd2009Row(const CutRowTarget& target, const double& RID) {
     db::Recordset rs, gd;
     startRow(target, rs, gd, RID, "HRD-2009");
     MainHRD2009 engine(target.program.engines.databases());
-    {
-        const PairRowStone stone(target, gd);
-        rs.setField("CUT_OVER", gradeHrd2009Reading(engine, stone.values()));
-    }
+    rs.setField("CUT_OVER", gradeHrd2009Reading(engine, pairRowStone(target, gd, lab::HRD2009).values()));
     finishRow(rs, hrd2009RowColumns(engine.result));
 }
 

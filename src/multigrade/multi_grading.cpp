@@ -14,7 +14,6 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
-#include "multigrade/stone_as_recorded_pairs.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
@@ -125,11 +124,9 @@ void refreshCopyTables(GradingWindow& w) {
 }
 
 // The result table's pairs are the stone the actual record holds: beside a recut proposal,
-// whose grades are its tiles' and the recut record's, that stone is graded.
-void MULTIGRADE(Program& program) {
-    const StoneAsRecordedPairs stone(program);
-    multiGrade(*mainGradingWindow(program));
-}
+// whose grades are its tiles' and the recut record's, their rows grade that stone
+// (multigrade/pair_stone.h).
+void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 
 void runMultiGrade(Program& program) {
     ReportPresentation& window = *program.app.reportPresentation;

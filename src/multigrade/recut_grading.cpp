@@ -29,26 +29,30 @@ namespace facetrix {
 namespace {
 constexpr const char* kRecutTable = "RecutRoundCutSym";
 
-// The main window's GIA and IIDGR rows grade the values on the screen; every other fixed
-// laboratory's row, and IGI's and the user laboratory's, grade the recut plan
-// ("RecutGradeData") that a semi-polished stone's "POLISH_RECUT.txt" brings in. Without a
-// plan such a laboratory has nothing to grade: the recut is refused in the grader's words,
-// before anything is emptied.
+// Every laboratory's row grades the recut plan that a semi-polished stone's
+// "POLISH_RECUT.txt" brings in, as a stone of its own (multigrade/pair_stone.h): a fixed
+// laboratory's row writer through "RecutGradeData", a rule-table laboratory (IGI, the user
+// laboratory) and any laboratory of another shape through the recut classifier
+// ("RecutRound1"). Without a plan the main window's GIA and IIDGR rows of a round stone grade
+// the values on its screen; any other laboratory has nothing to grade: the recut is refused in
+// the grader's words, before anything is emptied.
 void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
-    if (!isBrilliant(w.gradingShape())) return;
-    if (!labkeys::hasRowWriter(cutLab) && !isMatrixLaboratory(w.program(), cutLab)) return;
-    if (!w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;
+    const bool round = isBrilliant(w.gradingShape()), rowWriter = round && labkeys::hasRowWriter(cutLab);
+    if (rowWriter && !w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;
     db::Recordset plan;
-    plan.open(w.reports(), "Select 1 from RecutGradeData");
+    plan.open(w.reports(), rowWriter ? "Select 1 from RecutGradeData" : "Select 1 from RecutRound1");
     if (!plan.isEOF()) return;
     // The report window's GIA and IIDGR rows grade the plan too: the values on a screen
-    // are the main window's.
+    // are the main window's, which grades round stones alone.
+    std::string where;
+    if (w.isReportWindow() && round)
+        where = " RECUT on the main window grades the values on its screen with GIA or IIDGR.";
+    else if (!w.isReportWindow())
+        where = " GIA and IIDGR grade the recut values on the screen.";
     throw vb::Failure("RECUT with " + cutLab +
                       " grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
-                      "none: nothing was graded. " +
-                      (w.isReportWindow()
-                           ? "RECUT on the main window grades the values on its screen with GIA or IIDGR."
-                           : "GIA and IIDGR grade the recut values on the screen."));
+                      "none: nothing was graded." +
+                      where);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "reportdb/edited_stone_import.h"
 
 #include "common/common_state.h"
+#include "grading/graded_stones.h"
 #include "input/input_state.h"
 #include "input/scan_export_reader.h"
 #include "input/stone_entries.h"
@@ -21,7 +22,8 @@ void importEditedStone(Program& program) { importEditedStone(program, program.co
 void importEditedStone(Program& program, db::Connection& con) {
     if (!con.isOpen()) return;
     program.input.EditsImported = true;
-    const auto& P = program.input.StoneParams;
+    // The stone the actual record holds: never a recut proposal shown beside it.
+    const auto& P = recordedStoneValues(program);
     const auto& loaded = program.input.ActualParams;
     const StoneKeyValues own(program);
     // A value the edit moved, in the export's words; every other one as the stone's own line

@@ -10,7 +10,6 @@
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -107,7 +106,6 @@ void FillFancyQR(ReportForm& form) {
     const Program& program = form.program();
     auto& connection = form.OwnReportConnection;
     auto& record = form.FancyQRSet;
-    requireReportTables(form.program(), connection, {"Fancy_QR"});
     ImportTransaction transaction(connection);
 
     step([&] { connection.execute("Delete from Fancy_QR"); });

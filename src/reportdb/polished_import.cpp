@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/reportdb_state.h"
+#include "grading/graded_stones.h"
 #include "input/input_state.h"
 #include "input/round_proportions.h"
 #include "input/stone_params.h"
@@ -20,14 +21,15 @@
 namespace facetrix {
 namespace {
 
-// The computed proportions of StoneParams, published for the rule-table grading. A value
-// this stone does not give is cleared (the girdle to 0) rather than kept from an earlier
-// stone, and so is every value while the main window has loaded no stone (the rough
-// recut's import). Returns whether the girdle was computed.
+// The computed proportions of the stone the actual record holds, published for the rule-table
+// grading: never a recut proposal shown beside it. A value this stone does not give is cleared
+// (the girdle to 0) rather than kept from an earlier stone, and so is every value while the
+// main window has loaded no stone (the rough recut's import). Returns whether the girdle was
+// computed.
 bool computeRoundProportions(Program& program) {
     auto& state = program.reportdb;
     const RoundProportions r =
-        program.input.StoneLoaded ? roundProportions(program.input.StoneParams) : RoundProportions{};
+        program.input.StoneLoaded ? roundProportions(recordedStoneValues(program)) : RoundProportions{};
     state.Calc_Crn = r.crownAngle;
     state.Calc_Pav = r.pavilionAngle;
     state.Calc_Tbl = r.table;
@@ -39,7 +41,7 @@ bool computeRoundProportions(Program& program) {
 // the column keeps what its line gave it.
 void storeRoundProportions(Program& program, db::Connection& connection, bool girdleComputed) {
     const auto& state = program.reportdb;
-    const auto& p = program.input.StoneParams;
+    const auto& p = recordedStoneValues(program);
     auto store = [&](const char* column, const vb::Variant& value) {
         if (value.isEmpty()) return;
         vb::step([&] {

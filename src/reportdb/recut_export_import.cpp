@@ -9,7 +9,6 @@
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/plan_files.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
 #include <string>
@@ -22,7 +21,6 @@ void SemiMainRecut(ReportForm& form) {
     auto& connection = form.OwnReportConnection;
     const auto lines = importLines(program.folder.find("TEST_RECUT.TXT"));
 
-    requireReportTables(program, connection, {"RecutRound1", "UserData"});
     ImportTransaction transaction(connection);
     step([&] { connection.execute("Delete from RecutRound1"); });
     StoneTableRows recut;

@@ -63,16 +63,29 @@ void reportsDatabaseFailed(Program& program, const std::string& why) {
     endProgram();
 }
 
-void requireReportTables(Program& program, const db::Connection& con, const std::vector<std::string>& tables) {
-    if (!con.isOpen()) return;
-    for (const std::string& table : tables) {
-        bool held = true;
-        vb::step([&] { held = con.hasTable(table); });
-        if (!held)
-            reportsDatabaseFailed(program, "The database " + SetR7ProcessStatus::reportsDatabasePath(program).string() +
-                                               " is damaged: it lacks its table " + table +
-                                               ": the stone is not graded.");
-    }
+namespace {
+
+std::string lackOf(Program& program, const db::Connection& con) {
+    std::optional<std::string> lacked;
+    if (!con.isOpen() || !vb::step([&] { lacked = con.lackedTable(); }) || !lacked) return {};
+    return "The database " + SetR7ProcessStatus::reportsDatabasePath(program).string() +
+           " is damaged: it lacks its table " + *lacked;
+}
+
+}  // namespace
+
+std::string reportsDatabaseLack(Program& program) {
+    const auto& shared = program.common.ReportConnection;
+    if (shared.isOpen() && shared.holdsTheFileAtItsPath()) return lackOf(program, shared);
+    if (!program.folder.present("Reports.mdb")) return {};
+    db::Connection own;
+    if (!vb::step([&] { own.open(SetR7ProcessStatus::reportsDatabasePath(program)); })) return {};
+    return lackOf(program, own);
+}
+
+void requireReportTables(Program& program) {
+    if (const std::string lack = reportsDatabaseLack(program); !lack.empty())
+        reportsDatabaseFailed(program, lack + ": the stone is not graded.");
 }
 
 db::Connection& reportConnection(Program& program) {

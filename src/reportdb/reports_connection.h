@@ -9,6 +9,7 @@
 #include "vb/step.h"
 #include "vb/variant.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct RecordWriterState {
     // The column positions of the recut record that carry the mark "*" since the record
     // was last written: a later marking measures the value written, not the mark.
     std::set<int> RecutMarked;
+    // The recut record's column that pairs with each column of the actual record (-1 for
+    // none), worked out for the two tables' fields as last described (kept while those
+    // descriptions are the ones the tables' queries give).
+    std::vector<int> RecutPairs;
+    std::shared_ptr<const void> PairedActualFields, PairedRecutFields;
 };
 
 // frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it
@@ -64,11 +70,19 @@ db::Connection& reportConnection(Program& program);
 // nothing of this stone is kept.
 [[noreturn]] void reportsDatabaseFailed(Program& program, const std::string& why);
 
-// A step that reads or fills tables of the reports database on con first looks that the
-// database holds each (letter case aside): one it lacks is named as a damaged database is,
-// and the run ends (reportsDatabaseFailed) rather than grade the stone from nothing. A
-// closed connection is left to the step, which then changes nothing.
-void requireReportTables(Program& program, const db::Connection& con, const std::vector<std::string>& tables);
+// What keeps the reports database from taking a stone's records: "The database
+// …/Reports.mdb is damaged: it lacks its table YK08_ACTUAL" for the first table or view of
+// the installation's reports database that the file at its path lacks
+// (db::Connection::lackedTable), looked at through the shared connection when it is open
+// on that file, else through a connection of its own; "" when it holds every one, or there
+// is no file to look at (its opening says why).
+std::string reportsDatabaseLack(Program& program);
+// The start-up road, before it reads or fills tables of the reports database, looks that
+// the database holds every table and view of the installation's (reportsDatabaseLack): one
+// it lacks is named as a damaged database is, and the run ends (reportsDatabaseFailed)
+// rather than grade the stone from nothing or record a part of it. A window road that
+// wrote to such a database has its records refused instead (app/road_records.h).
+void requireReportTables(Program& program);
 
 // Loads the main window: the writers are its routines, so its load (with what it opens)
 // has run before they touch the database.

@@ -14,8 +14,8 @@ namespace facetrix {
 
 void SemiMainRough(ReportForm& form) {
     // An empty line is a piece of the key before it, as any line without "=".
-    importRoughKeys(form.program(), form.OwnReportConnection,
-                    importLines(form.program().folder.find("ROUGH_RECUT.txt")), {.skipEmpty = false});
+    importRoughKeys(form.OwnReportConnection, importLines(form.program().folder.find("ROUGH_RECUT.txt")),
+                    {.skipEmpty = false});
     LoadRoughSummary(form);
 }
 

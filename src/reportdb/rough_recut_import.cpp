@@ -7,7 +7,6 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
-#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
 
@@ -32,11 +31,8 @@ constexpr int kRunColumns = 20;
 
 }  // namespace
 
-void importRoughKeys(Program& program, db::Connection& connection, const std::vector<std::string>& texts,
-                     RoughImportStyle style) {
+void importRoughKeys(db::Connection& connection, const std::vector<std::string>& texts, RoughImportStyle style) {
     using vb::step;
-    requireReportTables(program, connection,
-                        {"roughdata1", "roughdata2", "roughdata3", "roughdata4", "roughdata5", "UserData"});
     ImportTransaction transaction(connection);
     for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4"})
         step([&] { connection.execute(std::string("Delete from ") + table); });
@@ -108,7 +104,7 @@ void fillRoughSummary(db::Connection& connection, const std::filesystem::path& f
 void SemiMainRough(Program& program) {
     // A value holding commas arrives in pieces, the later ones without "=". A blank line
     // (an empty item) carries nothing and is passed over.
-    importRoughKeys(program, program.common.ReportConnection, importItems(program.folder.find("ROUGH_RECUT.txt")),
+    importRoughKeys(program.common.ReportConnection, importItems(program.folder.find("ROUGH_RECUT.txt")),
                     {.skipEmpty = true});
     LoadRoughSummary(program);
 }

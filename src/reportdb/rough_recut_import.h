@@ -37,10 +37,8 @@ struct RoughImportStyle {
 // The first pass of a rough planning import: the texts after the first (read by the
 // caller) into new rows RID 101 of roughdata1 to roughdata4, emptied first, and a row RID
 // 101 in UserData when it has none; the rows UserData holds stay as they are. One
-// transaction; every step with errors ignored, once the database is seen to hold the rough
-// tables and UserData (requireReportTables).
-void importRoughKeys(Program& program, db::Connection& connection, const std::vector<std::string>& texts,
-                     RoughImportStyle style);
+// transaction; every step with errors ignored.
+void importRoughKeys(db::Connection& connection, const std::vector<std::string>& texts, RoughImportStyle style);
 
 // Writes the KEY=value texts of a rough planning export, those after its first, to the
 // column of each key, an empty value as it stands. A text without "=" is a further piece

@@ -22,7 +22,6 @@ void SemiMainRecut(Program& program) {
     auto& state = program.reportdb;
     const auto items = importItems(program.folder.find("POLISH_RECUT.TXT"));
 
-    requireReportTables(program, connection, {"RecutRound1", "UserData"});
     ImportTransaction transaction(connection);
     step([&] { connection.execute("Delete from RecutRound1"); });
     StoneTableRows recut;

@@ -15,6 +15,11 @@
 #include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace facetrix {
 
@@ -138,15 +143,73 @@ void storeActualBorderLines(Program& program, bool cut) {
     markRecutRecord(program);
 }
 
+namespace {
+
+// Whether a name begins with the prefix (in small letters), letter case aside.
+bool prefixedBy(std::string_view name, const char (&prefix)[5]) {
+    if (name.size() <= 4) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (vb::lowerAsciiByte(name[i]) != static_cast<unsigned char>(prefix[i])) return false;
+    return true;
+}
+
+// Whether a column of the recut record pairs with a column of the actual record: the same
+// name (letter case aside), where the actual record's prefix "ACT_" is the recut record's
+// "RCT_".
+bool pairedNames(std::string_view actual, std::string_view recut) {
+    const size_t size = actual.size();
+    if (size != recut.size() || size == 0) return false;
+    // As the layouts spell them: the same name, or "ACT_" and "RCT_" before the same rest.
+    if (std::memcmp(actual.data() + 1, recut.data() + 1, size - 1) == 0) {
+        if (actual[0] == recut[0]) return !prefixedBy(actual, "act_");
+        return prefixedBy(actual, "act_") && prefixedBy(recut, "rct_");
+    }
+    // Written in other letter case.
+    if (prefixedBy(actual, "act_"))
+        return prefixedBy(recut, "rct_") && vb::equalsNoCase(actual.substr(4), recut.substr(4));
+    return vb::equalsNoCase(actual, recut);
+}
+
+// The position of the recut record's column that pairs with the actual record's column at
+// `at` (where the two records' layouts agree, the same position); -1 when none does.
+int pairedColumn(const std::vector<std::string>& actual, const std::vector<std::string>& recut, size_t at) {
+    const std::string& name = actual[at];
+    if (at < recut.size() && pairedNames(name, recut[at])) return static_cast<int>(at);
+    for (size_t i = 0; i < recut.size(); ++i)
+        if (pairedNames(name, recut[i])) return static_cast<int>(i);
+    return -1;
+}
+
+// The recut record's column of each column of the actual record, kept while the two
+// tables' fields stay as described.
+const std::vector<int>& recutPairs(RecordWriterState& state, const db::Recordset& actual, const db::Recordset& recut) {
+    auto actualFields = actual.fieldsDescription(), recutFields = recut.fieldsDescription();
+    if (actualFields == state.PairedActualFields && recutFields == state.PairedRecutFields) return state.RecutPairs;
+    const auto& actualNames = actual.fieldNames();
+    state.RecutPairs.resize(actualNames.size());
+    for (size_t i = 0; i < actualNames.size(); ++i)
+        state.RecutPairs[i] = pairedColumn(actualNames, recut.fieldNames(), i);
+    state.PairedActualFields = std::move(actualFields);
+    state.PairedRecutFields = std::move(recutFields);
+    return state.RecutPairs;
+}
+
+}  // namespace
+
 void markRecutRecord(Program& program) {
     auto& con = program.common.ReportConnection;
     auto& marked = program.recordWriters.RecutMarked;
     db::Recordset actual, recut;
     // Read as the record's rewrite reads them, so that the statements prepared there serve.
-    vb::step([&] { actual.open(con, wholeTableQuery(con, "YK08_ACTUAL")); });
+    // A recut record without its row has nothing to mark: the actual record is not read.
     vb::step([&] { recut.open(con, wholeTableQuery(con, "YK08_RECUT")); });
+    if (vb::testOrTrue([&] { return recut.isEOF(); })) return;
+    vb::step([&] { actual.open(con, wholeTableQuery(con, "YK08_ACTUAL")); });
     int columns = 0;
     vb::step([&] { columns = actual.fieldCount(); });
+    const std::vector<int> none;
+    const std::vector<int>* pairs = &none;
+    vb::step([&] { pairs = &recutPairs(program.recordWriters, actual, recut); });
     // Each mark is a change of the row of its own, stored at once; all of them are set
     // first and stored together, which leaves the same row (the row's other values do not
     // move meanwhile). Where that one storing fails, nothing of it is kept and the marks
@@ -161,19 +224,22 @@ void markRecutRecord(Program& program) {
     std::vector<Mark> marks;
     for (int i = 0; i < columns; ++i) {
         if (vb::testOrTrue([&] { return recut.isEOF(); })) break;
-        // A value missing (Null) on either side, or a position the recut table lacks,
-        // is never marked.
+        // Each value is marked against the actual value of its own column, by name: a
+        // value missing (Null) on either side, or a column the other record lacks, is
+        // never marked.
+        const int at = static_cast<size_t>(i) < pairs->size() ? (*pairs)[static_cast<size_t>(i)] : -1;
+        if (at < 0) continue;
         vb::step([&] {
-            const vb::Variant was = actual.field(i), now = recut.field(i);
+            const vb::Variant was = actual.field(i), now = recut.field(at);
             if (was.isNull() || now.isNull()) return;
             std::string written = now.toText();
-            const bool carries = marked.contains(i) && written.ends_with('*');
+            const bool carries = marked.contains(at) && written.ends_with('*');
             if (carries) written.pop_back();
             // The same number in another spelling ("40.8" beside "40.80") is the same value.
             const bool differs = !sameStoneValue(was.toText(), written);
             if (differs == carries) return;
-            const Mark mark{i, differs ? written + "*" : written, differs};
-            recut.setField(i, mark.text);
+            const Mark mark{at, differs ? written + "*" : written, differs};
+            recut.setField(at, mark.text);
             marks.push_back(mark);
         });
     }

@@ -62,10 +62,12 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
 // Written with the actual record; empty while it holds the stone as loaded.
 void recordEditedFields(Program& program);
 
-// Appends "*" to every value of the recut record that differs from the value at the
-// same column position of the actual record (a number written otherwise, "40.8" beside
-// "40.80", does not), once: a value that carries the mark keeps one, and loses it when
-// the actual value is its own again.
+// Appends "*" to every value of the recut record that differs from the value of the
+// actual record's column of the same name, its prefix "RCT_" for "ACT_" (a number written
+// otherwise, "40.8" beside "40.80", does not), once: a value that carries the mark keeps
+// one, and loses it when the actual value is its own again. Columns pair by name, so that
+// a table whose columns stand in another order, or that lacks one, marks no value against
+// another column's.
 void markRecutRecord(Program& program);
 
 // Writes the border buttons' captions into the actual record (the cut border's too when

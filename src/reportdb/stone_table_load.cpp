@@ -43,10 +43,6 @@ void loadStoneTables(Program& program, db::Connection& connection, db::Recordset
     // file gives its own values, and no other stone's export stands for it.
     const auto entries = stoneEntries(program);
 
-    std::vector<std::string> read = set.dataTables;
-    read.insert(read.end(), {set.resultTable, "UserData"});
-    requireReportTables(program, connection, read);
-
     ImportTransaction transaction(connection);
     for (const auto& table : set.dataTables) vb::step([&] { connection.execute("Delete from " + table); });
     vb::step([&] { connection.execute("Delete from " + set.resultTable); });

@@ -28,15 +28,4 @@ const StoneTableSet& stepCutTables() {
     return set;
 }
 
-std::vector<std::string> importedTables() {
-    std::vector<std::string> tables = {"UserData", "Fancy_QR", "RecutRound1"};
-    for (const StoneTableSet* set : {&roundTables(), &fancyTables(), &stepCutTables()}) {
-        tables.insert(tables.end(), set->dataTables.begin(), set->dataTables.end());
-        tables.push_back(set->resultTable);
-    }
-    const auto rough = numbered("roughdata", 5);
-    tables.insert(tables.end(), rough.begin(), rough.end());
-    return tables;
-}
-
 }  // namespace facetrix

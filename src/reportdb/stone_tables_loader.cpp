@@ -5,7 +5,6 @@
 
 #include "common/profile_readers.h"
 #include "forms/windows/report_form.h"
-#include "grading/actual_stone_graded.h"
 #include "program.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/report_window_import.h"
@@ -73,7 +72,6 @@ void fillStoneTables(ReportForm& form, ShapeFamily family) {
                         if (family != ShapeFamily::Round) return;
                         // The proportions of the stone the window's pairs grade: the main
                         // window's stone as recorded, never a proposal shown beside it.
-                        const ActualStoneGraded recorded(form.program());
                         publishRoundProportions(form.program(), form.OwnReportConnection);
                     });
 }

@@ -5,6 +5,7 @@
 
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/grade_export_file.h"
 #include "common/profile_readers.h"
 #include "common/progress_display.h"
 #include "common/shape_names.h"
@@ -244,12 +245,14 @@ void ReportForm::loadWindow() {
     });
     clock();
     if (program.app.OptExCutSym == 1) {
-        step([&] {
+        writeGradeExport(program, GradeFileStream, [&] {
+            if (GradeFileStream.is_open()) GradeFileStream.close();
             GradeFileStream.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
+            if (!GradeFileStream) throw vb::Failure("the file cannot be made");
             GradeFileStream << "[GRADE]\r\n"
                             << "STONE_ID=" << xProfileString::ReadNumericalParameter(program, "Stone_ID") << "\r\n";
+            ExportCutSymRows();
         });
-        step([&] { ExportCutSymRows(); });
         clock();
     }
     step([&] { setwindowsize1(); });

@@ -4,6 +4,7 @@
 // proposal list are those the same stone state gives on a fresh start.
 #include "app/report_commands.h"
 #include "capturing_renderer.h"
+#include "common/app_state.h"
 #include "common/laboratory.h"
 #include "engines/suggestion_panel.h"
 #include "forms/windows/report_form.h"
@@ -147,12 +148,13 @@ std::vector<Road> roads() {
              choose(t.window().cboCutLab, "AGS");
              choose(t.window().cboCutLab, "GIA");
          }},
-        // Left out with the a and r views: after the export the actual view stores a pavilion
-        // depth of 46.2 % and 2.980 mm where a fresh start stores 46.21 % and 2.981 mm. The
-        // export grades GIA with the stone as loaded put in place of the proposal, and leaves
-        // program-wide GIA figures of that stone behind (the FacetWare table 68 for 62): it
-        // needs the export to hand its engines their stone.
-        {"Vuvide Data Export", Setup::Proposal, none, [](Desk& t) { t.exportStoneData(); }, "the a and r views"},
+        {"Vuvide Data Export", Setup::Proposal, none, [](Desk& t) { t.exportStoneData(); }},
+        // "ExCutSym" on: the report window's load writes "Grade.txt", every pair's blocks.
+        {"Grade.txt", Setup::Proposal, [](Desk& t) { t.program.app.OptExCutSym = 1; },
+         [](Desk& t) {
+             t.window().ToolBar.userClick(24);
+             EXPECT_TRUE(std::filesystem::exists(t.home() / "Grade.txt"));
+         }},
         {"the recut search", Setup::Proposal, none, [](Desk& t) { t.key('U'); }},
     };
     for (const char* lab : {"AGS", "AGSGOLD", "GIA", "HRD-HA", "HRD-2009", "IIDGR", "IGI", "USERLAB"}) {

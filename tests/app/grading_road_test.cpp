@@ -23,6 +23,8 @@
 #include "platform/fs.h"
 #include "platform/program_end.h"
 #include "reports/report_definition.h"
+#include "support/sql_script.h"
+#include "support/temp_folder.h"
 #include "vb/number.h"
 
 #include <array>
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 using namespace facetrix;
 using facetrix::testing::fileBytes;
@@ -338,6 +341,39 @@ TEST(GradingRoad, TheGradeExportGradesTheStoneOfItsRun) {
                   {"HRD2009_OVERALL", "YK08_HRD09", "A_OVERALL"}};
     for (const auto& block : blocks) EXPECT_EQ(lines[block.key], stored(block.table, block.column)) << block.key;
     EXPECT_EQ(lines["GIA_OVERALL"], "GIA-F");
+}
+
+// A band of the class database's rule rows whose lower bound is empty stops the grade
+// export's walk at the block that reads it (IGI's symmetry block on the round stone, whose
+// cut block is its tile's reading; IGI's cut block, the oval's first): the run leaves no part
+// of "Grade.txt", whose first blocks would pass for the stone's whole export, names the file
+// and why, and does not end as a success; on the round stone's road and the report window's
+// road of an oval alike.
+TEST(GradingRoad, AGradeExportThatCannotBeWrittenWholeLeavesNoneAndSaysWhy) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    constexpr int kFailedReport = 4;
+    for (const auto& [sample, shape, table] :
+         {std::tuple{"older_generation.txt", "Brilliant", "SymData"}, {"oval.txt", "Oval", "CutData"}}) {
+        SCOPED_TRACE(sample);
+        TempFolder at;
+        installed.copyTo(at.path());
+        const std::filesystem::path home = at.path() / "home";
+        std::filesystem::copy_file(facetrix::testing::kSamples / sample, home / "Test.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string options = fileBytes(home / "YKExportParam.txt");
+        options.replace(options.find("ExCutSym=0"), 10, "ExCutSym=1");
+        std::ofstream(home / "YKExportParam.txt", std::ios::binary) << options;
+        facetrix::sqlScript(home / "Class.mdb", std::string("UPDATE ") + table +
+                                                    " SET cMin = NULL WHERE rowid = (SELECT min(rowid) FROM " + table +
+                                                    " WHERE Lab = 'IGI' AND shape = '" + shape + "')");
+        const auto run = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(run.exitCode, kFailedReport) << run.err;
+        EXPECT_NE(run.err.find("The grade export " + (home / "Grade.txt").string() + " was not written"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(home / "Grade.txt")) << fileBytes(home / "Grade.txt");
+    }
 }
 
 // A steep pavilion with a medium girdle on the installed GIA grid (the newer export

@@ -279,14 +279,15 @@ TEST(MainWindowLoad, OptionsSetBeforeTheLoadShapeIt) {
     // The start-up road loads the window before it reads the options; a window loaded
     // later (or with the options given) writes "Grade.txt" and shows one tab alone.
     AppHome t;
+    t.install("Class.mdb");  // the pairs the export walks
     t.program.app.OptExCutSym = 1;
     t.program.app.OptFast = "1";
     t.program.grading.CutLabIndex = lab::HRDHeartsArrows;
     t.setSetting(kSettings, "LastSelLab", "3");
     auto& w = t.loadedWindow();
     EXPECT_TRUE(t.program.app.gradeExport.is_open());
-    t.program.app.gradeExport.flush();
-    EXPECT_EQ(t.read("Grade.txt"), "[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n");
+    const std::string grades = t.read("Grade.txt");
+    EXPECT_EQ(grades.rfind("[GRADE]\r\nSTONE_ID=SAMPLE-001\r\nSERIAL=GIA_101\r\n", 0), 0u) << grades;
     for (int i = 0; i <= 7; ++i) {
         EXPECT_EQ(w.TbPic[i].Visible(), i == 3) << i;
         EXPECT_EQ(w.ScLabo[i].Visible(), i == 3) << i;

@@ -4,6 +4,7 @@
 // recut record, the recut side of its GIA symmetry and FacetWare records) as it stood.
 
 #include "app/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "support/database_dump.h"
@@ -72,5 +73,115 @@ TEST(PairsBesideAProposal, GradeTheStoneAsRecordedAndLeaveTheProposalAsItStood) 
         EXPECT_EQ(changedCells(proposal, databaseCells(t.home() / "Reports.mdb")), "");
         EXPECT_EQ(t.program.input.StoneParams, values);
         EXPECT_EQ(shown(t), window);
+    }
+}
+
+namespace {
+
+// The cells of the FacetWare record and of the GIA symmetry record.
+std::map<std::string, std::string> facetWareRecords(GradedHome& t) {
+    std::map<std::string, std::string> cells;
+    for (const auto& [cell, value] : databaseCells(t.home() / "Reports.mdb"))
+        if (cell.starts_with("GIA_Facetware_SYM[") || cell.starts_with("YK08_FACETWARE[")) cells[cell] = value;
+    return cells;
+}
+
+}  // namespace
+
+// The poor stone under GIA, "Recut in [EX] Sym", then the other laboratory chosen: the pairs
+// grade the stone as recorded, and the FacetWare and GIA symmetry records go on describing the
+// proposal on their recut side and the stone as loaded on their measured side. (The change
+// wrote the stone as loaded's 6.45 mm, table 68 and crown 26 into the recut side.)
+TEST(PairsBesideAProposal, ALaboratoryChangeLeavesTheRecutSideToTheProposal) {
+    GradedHome t("poor_stone.txt");
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.road();
+    t.program.forms.runUserRoad([&] { t.window().recutGradeSymButtons[0].click(); });
+    ASSERT_EQ(t.tabClass(2), "GIA-E");
+    const auto proposal = facetWareRecords(t);
+    ASSERT_NE(proposal.at("GIA_Facetware_SYM[1].TABLE_PC_DEV_6"), "68.0");
+    const ParamArray values = t.program.input.StoneParams;
+    const auto window = shown(t);
+
+    auto& labs = t.window().cboCutLab;
+    t.program.forms.runUserRoad([&] { labs.userChoose(labs.ListIndex() == 0 ? 1 : 0); });
+    EXPECT_EQ(changedCells(proposal, facetWareRecords(t)), "");
+    EXPECT_EQ(t.program.input.StoneParams, values);
+    EXPECT_EQ(shown(t), window);
+}
+
+// "U" shows the poor stone's recut proposal: the GIA symmetry record's measured side names the
+// stone as loaded's GIA grade, its recut side the proposal's; RELOAD ACTUAL DATA gives both
+// the stone's again. (The measured side named the proposal's grade until RELOAD.)
+TEST(PairsBesideAProposal, TheSymmetryRecordNamesEachSidesOwnGiaGrade) {
+    GradedHome t("poor_stone.txt");
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.road();
+    const std::string own = t.tabClass(2);
+    ASSERT_EQ(own, "GIA-F");
+    const auto grades = [&] {
+        const auto row = t.reportRow("GIA_Facetware_SYM");
+        return row.at("OVERALL_CUT") + " / " + row.at("OVERALL_CUT_RECUT");
+    };
+    EXPECT_EQ(grades(), own + " / " + own);
+    auto& w = t.window();
+    t.program.forms.runUserRoad([&] { w.keyDown(&w.TbPic[0], 85, 0); });  // U
+    const std::string proposal = t.tabClass(2);
+    ASSERT_NE(proposal, own);
+    EXPECT_EQ(grades(), own + " / " + proposal);
+    t.program.forms.runUserRoad([&] { w.reloadActualButton.click(); });
+    EXPECT_EQ(grades(), own + " / " + own);
+}
+
+// Beside the poor stone's recut proposal, with a recut plan imported and the grade export on,
+// every road that grades another stone (the stone as recorded, the plan, the scan's stone)
+// leaves the proposal the stone shown: its values, its boxes and tiles, and the recut side of
+// its FacetWare and GIA symmetry records.
+TEST(PairsBesideAProposal, EveryRoadThatGradesAnotherStoneLeavesTheProposalShown) {
+    struct Road {
+        const char* name;
+        std::function<void(GradedHome&)> press;
+    };
+    const auto newReports = [](GradedHome& t) -> ReportForm& {
+        auto& bar = t.window().ToolBar;
+        t.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
+        return t.program.forms.get<ReportForm>(t.program);
+    };
+    const Road roads[] = {
+        {"MULTI GRADE",
+         [](GradedHome& t) { t.program.forms.runUserRoad([&] { t.window().multiGradeButton.click(); }); }},
+        {"a laboratory choice",
+         [](GradedHome& t) {
+             auto& labs = t.window().cboCutLab;
+             t.program.forms.runUserRoad([&] { labs.userChoose(labs.ListIndex() == 0 ? 1 : 0); });
+         }},
+        {"RE&CUT on the plan",
+         [](GradedHome& t) { t.program.forms.runUserRoad([&] { t.window().btnRecut.click(); }); }},
+        {"New Reports and its RECUT",
+         [&](GradedHome& t) {
+             ReportForm& report = newReports(t);
+             t.program.forms.runUserRoad([&] { report.btnRecut.click(); });
+             report.Unload();
+         }},
+        {"the stone-data export", [](GradedHome& t) { t.exportStoneData(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        GradedHome t("poor_stone.txt");
+        t.options({{"ExCutSym", "1"}});
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.road();
+        t.program.forms.runUserRoad([&] { t.window().recutGradeSymButtons[0].click(); });
+        t.write("POLISH_RECUT.txt", t.read("Test.txt"));
+        t.program.forms.runUserRoad([&] { t.window().loadReportsButton.click(); });
+        ASSERT_EQ(t.reportRows("Select TABLE_PC from RecutRound1").size(), 1u);
+        const auto records = facetWareRecords(t);
+        const ParamArray values = t.program.input.StoneParams;
+        const auto window = shown(t);
+
+        road.press(t);
+        EXPECT_EQ(t.program.input.StoneParams, values);
+        EXPECT_EQ(shown(t), window);
+        EXPECT_EQ(changedCells(records, facetWareRecords(t)), "");
     }
 }

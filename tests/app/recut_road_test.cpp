@@ -157,6 +157,57 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     EXPECT_EQ(t.reportRows(recutRows), gia);
 }
 
+// RECUT with a rule-table laboratory (IGI), whose recut grading reads the recut plan
+// alone, on a stone that brought none: refused in words, as AGS Gold is, on the main
+// window and the report window of a round stone and on the report window of an oval, and
+// the recut rows are left as they were (never a row of "-" stored without a word).
+TEST(RecutRoad, RecutWithARuleTableLaboratoryWithoutAPlanIsRefusedInWords) {
+    const std::string refusal =
+        "RECUT with IGI grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
+        "none: nothing was graded.";
+    const std::string recutRows = "Select * from RecutRoundCutSym";
+    const auto chooseIgi = [](auto& window) {
+        for (int i = 0; i < window.cboCutLab.ListCount(); ++i)
+            if (window.cboCutLab.List(i) == "IGI") window.cboCutLab.userChoose(i);
+        ASSERT_EQ(window.cboCutLab.Text(), "IGI");
+    };
+    {
+        SCOPED_TRACE("round stone");
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const auto before = t.reportRows(recutRows);
+        chooseIgi(w);
+        t.dialogs.clearCalls();
+        w.btnRecut.click();
+        EXPECT_EQ(t.dialogs.prompts(),
+                  std::vector<std::string>{refusal + " GIA and IIDGR grade the recut values on the screen."});
+        EXPECT_EQ(t.reportRows(recutRows), before);
+
+        w.ToolBar.userClick(24);  // "New Reports"
+        auto& reports = t.program.forms.get<ReportForm>(t.program);
+        chooseIgi(reports);
+        t.dialogs.clearCalls();
+        reports.btnRecut.click();
+        EXPECT_EQ(t.dialogs.prompts(),
+                  std::vector<std::string>{
+                      refusal + " RECUT on the main window grades the values on its screen with GIA or IIDGR."});
+        EXPECT_EQ(t.reportRows(recutRows), before);
+    }
+    {
+        SCOPED_TRACE("oval");
+        GradedHome t("oval.txt");
+        t.road();
+        auto& reports = t.program.forms.get<ReportForm>(t.program);
+        const auto before = t.reportRows(recutRows);
+        chooseIgi(reports);
+        t.dialogs.clearCalls();
+        reports.btnRecut.click();
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{refusal});
+        EXPECT_EQ(t.reportRows(recutRows), before);
+    }
+}
+
 // "Recut in [EX] Sym" pressed twice on the freshly loaded poor stone: the second press
 // starts from the stone as loaded again, so it fills the same columns and candidate
 // records as the first.

@@ -133,6 +133,34 @@ TEST(StoneRecordsRoad, AColumnTheRecordLacksPrintsAsEmpty) {
     EXPECT_EQ(after.str(), expected);
 }
 
+// A recut record whose table lacks a column of the actual record's layout (its spread): each
+// recut value is marked "*" against the actual value of its own name ("RCT_" for "ACT_"), so
+// a value is marked exactly where it differs from its own, never against the value of the
+// column beside it, and an empty value is never marked.
+TEST(StoneRecordsRoad, RecutMarksPairTheColumnsByName) {
+    GradedHome t("poor_stone.txt");
+    sqlScript(t.home() / "Reports.mdb", "ALTER TABLE YK08_RECUT DROP COLUMN RCT_Spread;");
+    t.road();
+    const auto actual = t.reportRow("YK08_ACTUAL");
+    const auto recut = t.reportRow("YK08_RECUT");
+    ASSERT_FALSE(recut.empty());
+    int marked = 0;
+    for (const auto& [column, value] : recut) {
+        const std::string own = column.rfind("RCT_", 0) == 0 ? "ACT_" + column.substr(4) : column;
+        ASSERT_TRUE(actual.count(own)) << column;
+        const std::string& was = actual.at(own);
+        const bool mark = !value.empty() && value.back() == '*';
+        const std::string written = mark ? value.substr(0, value.size() - 1) : value;
+        const bool same =
+            written == was || (vb::IsNumeric(written) && vb::IsNumeric(was) && vb::Val(written) == vb::Val(was));
+        EXPECT_EQ(mark, !same && !was.empty() && !written.empty()) << column << ": " << value << " beside " << was;
+        marked += mark ? 1 : 0;
+    }
+    // The road's proposal is the stone as loaded: only the weight, estimated, is another.
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(recut.at("RCT_Weight").back(), '*');
+}
+
 namespace {
 
 // The rows of the shape's result table by laboratory pair (a pair graded twice keeps its

@@ -213,18 +213,18 @@ TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
     EXPECT_EQ(t.dialogs.prompts()[0], "Images.txt File Not Found");
 }
 
-TEST(StoneDataWindow, TellsTheExportGenerationByItsVersionAndFileName) {
-    struct Case {
+// The window reads its scan values from the scan export whatever its generation; the stone
+// shown keeps the generation and the GIA-rounded and measured sets its load took, which the
+// next grading of that stone reads.
+TEST(StoneDataWindow, ReadsItsScanValuesAndLeavesTheStoneShownsSetsAsLoaded) {
+    const struct {
         const char* version;
         const char* file;
         const char* rounded;
-        bool carbon;
-    };
-    const Case cases[] = {
-        {"HP Carbon 2", "stone.ox2z", "6.45", true},
-        {"HP Carbon 2", "stone.ox2Z", "-", false},
-        {"HP Carbon 2", "stone.OX2Z", "6.45", false},
-        {"Oxygen 5", "stone.ox2z", "6.45", false},
+    } cases[] = {
+        {"HP Carbon 2", "stone.ox2z", "6.45"},
+        {"HP Carbon 2", "stone.ox2Z", "-"},
+        {"Oxygen 5", "stone.ox2z", "6.45"},
     };
     for (const auto& c : cases) {
         StoneProgram t;
@@ -232,8 +232,11 @@ TEST(StoneDataWindow, TellsTheExportGenerationByItsVersionAndFileName) {
             std::string(kExport) + "VERSION_NUMBER=" + c.version + "\r\nSTONE_FILENAME=" + c.file + "\r\n";
         if (std::string(c.rounded) != "-") text += std::string("DIAMETER_MM_GIA_ROUNDED=") + c.rounded + "\r\n";
         t.write("Test.txt", text);
+        const InputState before = t.program.input;
         t.window().GetPolishData();
-        EXPECT_EQ(t.program.input.IsCarbonExport, c.carbon) << c.file << " " << c.rounded;
+        EXPECT_EQ(t.program.input.IsCarbonExport, before.IsCarbonExport) << c.file << " " << c.rounded;
+        EXPECT_TRUE(t.program.input.GiaRoundedParams == before.GiaRoundedParams) << c.file;
+        EXPECT_TRUE(t.program.input.MeasuredParamSet == before.MeasuredParamSet) << c.file;
         EXPECT_EQ(t.window().ScanValues["TABLE_PC"], 57.52);
         EXPECT_EQ(t.window().ScanValues["CULET_PC"], 0);
     }

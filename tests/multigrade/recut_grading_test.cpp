@@ -41,6 +41,7 @@ TEST_F(RecutGradingTest, ARoundStonesFixedLaboratoryRowTakesTheRecutValues) {
 }
 
 TEST_F(RecutGradingTest, AnotherShapeOrARuleTableLaboratoryGetsARowOfItsOwn) {
+    reports.execute("INSERT INTO RecutRound1 (RID) VALUES (101)");  // the recut plan the classifier grades
     struct Case {
         const char* shape;
         const char* cut;

@@ -91,14 +91,14 @@ void GiaFamilyEngine::culetSizeRule(CutDowngrades& run) {
 void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
     const PaintingAngles a = paintingAngles();
     const double sum = xPublicVar::RoundOff(a.crown + a.pavilion, 1);
-    GiaGradingNotes& notes = program_.gia.result.notes;
+    GiaGradingNotes& shown = notes().notes;
     const struct {
         double value;
         std::string* className;
         std::string* serial;
-    } paints[] = {{a.crown, &notes.paintCrownClass, &result[gradeItem::PaintCrown].serial},
-                  {a.pavilion, &notes.paintPavilionClass, &result[gradeItem::PaintPavilion].serial},
-                  {sum, &notes.paintSumClass, &result[gradeItem::PaintSum].serial}};
+    } paints[] = {{a.crown, &shown.paintCrownClass, &result[gradeItem::PaintCrown].serial},
+                  {a.pavilion, &shown.paintPavilionClass, &result[gradeItem::PaintPavilion].serial},
+                  {sum, &shown.paintSumClass, &result[gradeItem::PaintSum].serial}};
     int16_t sumClass = run.start;
     for (int i = 0; i < 3; ++i) {
         const int16_t cls = giaPaintClass(paints[i].value, i, run.start);
@@ -124,9 +124,9 @@ void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
 // from a stone file has no symmetry measurements: its symmetry is not graded, and lowers
 // nothing.
 void GiaFamilyEngine::symmetryRule(CutDowngrades& run) {
-    if (!symmetryCounts() || !stoneHasScanExport(program_.input)) return;
+    if (!symmetryCounts() || !measured()) return;
     vb::step([&] { symmet(); });
-    const vb::Variant& grade = program_.symmetry.SymGrade;
+    const vb::Variant& grade = symGrade();
     const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
     const int16_t before = run.running;
     if (symGrade == 4 && run.running < 3)

@@ -2,6 +2,7 @@
 
 #include "engines/gia/export_values.h"
 
+#include "input/graded_stone.h"
 #include "input/input_state.h"
 #include "input/stone_entries.h"
 #include "platform/text_case.h"
@@ -15,6 +16,15 @@ ExportValues::ExportValues(Program& program) {
         section_.emplace("NumericalParameters", shownStoneExport(program));
     else
         own_ = stoneOwnEntries(program.input);
+}
+
+ExportValues::ExportValues(Program& program, const GradedStone& stone) {
+    if (const auto* entries = stone.exportEntries())
+        own_ = *entries;
+    else if (stone.measured)
+        section_.emplace("NumericalParameters", shownStoneExport(program));
+    else
+        own_ = stoneOwnEntries(stone.values(), program.input.StoneId);
 }
 
 std::optional<std::string_view> ExportValues::value(std::string_view key) const {

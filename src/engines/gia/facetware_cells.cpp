@@ -9,6 +9,7 @@
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -46,13 +47,14 @@ Words shownWords(const Program& program) {
 
 namespace {
 
-ShownFigures shownFigures(const Program& program) {
-    return {program.input.StoneParams.at(stone::GirdleBezel), shownWords(program), program.gia.DigPaintText};
+ShownFigures shownFigures(Program& program) {
+    return {program.input.StoneParams.at(stone::GirdleBezel), shownWords(program), program.gia.DigPaintText,
+            program.gia.GIAEngine(program).result.grade};
 }
 
 }  // namespace
 
-ShownFigures recordedFigures(const Program& program) {
+ShownFigures recordedFigures(Program& program) {
     const auto& kept = program.gia.RecordedStoneFigures;
     if (program.input.ProposalShown && kept) return *kept;
     return shownFigures(program);

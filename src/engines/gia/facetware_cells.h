@@ -32,17 +32,18 @@ struct Words {
 Words shownWords(const Program& program);
 
 // What the figures of a stone take from the stone shown beside the export's GIA-rounded
-// set: its bezel girdle, and GIA's girdle and culet words and digging and painting text of
-// its last grading.
+// set: its bezel girdle, and GIA's girdle and culet words, digging and painting text and
+// grade of its last grading.
 struct ShownFigures {
     std::string girdleBezel;
     Words words;
     std::string digPaint;
+    std::string giaGrade;
 };
 // Those of the stone the actual record holds: the stone shown's, or while a recut proposal
 // is shown, the ones kept when that record was last written (keepRecordedFigures), so that
 // the measured side goes on describing that stone and never the proposal.
-ShownFigures recordedFigures(const Program& program);
+ShownFigures recordedFigures(Program& program);
 // The actual record was written from the stone shown: its figures are kept.
 void keepRecordedFigures(Program& program);
 

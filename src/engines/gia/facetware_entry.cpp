@@ -78,8 +78,11 @@ void fillHeights(Program& program, GiaLabTables& tables, FrmGiaFCT& form, const 
 }  // namespace
 
 void MnuGiaFacetWareData_Click(Program& program) {
+    facetWareEntry(program, program.input.StoneParams, program.input.FacetWareValuesSet);
+}
+
+void facetWareEntry(Program& program, ParamArray& p, bool recutValues) {
     GiaState& gia = program.gia;
-    auto& p = program.input.StoneParams;
     auto& rounded = program.input.GiaRoundedParams;
     GiaLabTables tables(program, lab::GIA);
     MainGIA& engine = gia.GIAEngine(program);
@@ -89,7 +92,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
 
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or the set is no export's of the stone shown.
-    if (!program.input.FacetWareValuesSet && program.input.GiaSetsOfStone && !rounded.Diameter.isEmpty()) {
+    if (!recutValues && program.input.GiaSetsOfStone && !rounded.Diameter.isEmpty()) {
         for (const GiaRoundedSlot& slot : kGiaProportionSlots) {
             // The crown height is worked out from the table and crown angle put in before it.
             if (slot.index == stone::CrownHeight)

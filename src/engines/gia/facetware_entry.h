@@ -3,6 +3,8 @@
 // and the command that starts GIA FacetWare through the hook "GIA_FW.bat".
 #pragma once
 
+#include "input/stone_params.h"
+
 namespace facetrix {
 
 struct Program;
@@ -10,6 +12,9 @@ struct Program;
 // frmgrading.MnuGiaFacetWareData_Click: shows the window only while FacetWareFormShown
 // is false; callers that want it filled only set the flag first.
 void MnuGiaFacetWareData_Click(Program& program);
+// The same entry on the values p of the stone loaded (the stone shown's, or the stone as
+// recorded's beside a recut proposal), which a recut search drives when recutValues is set.
+void facetWareEntry(Program& program, ParamArray& p, bool recutValues);
 // After the first grading of a stone just read from an export: the FacetWare pavilion
 // depth and total height, which its data entry filled before that grading showed the
 // stone's culet description, worked out again by that description. Nothing when the data

@@ -2,14 +2,19 @@
 // into the engine's fields and runs its grade routine, the five-step rule, and the
 // helpers the engines' steps share.
 
+#include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_views.h"
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_trial_grader.h"
+#include "input/graded_stone.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "platform/db/damage_notes.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -49,6 +54,40 @@ void GiaFamilyEngine::colourOf(std::string& target, const std::string& serial) {
 
 std::string GiaFamilyEngine::boxText(int index) const { return mainwin::boxText(program_, index); }
 
+const ParamArray& GiaFamilyEngine::gradedValues() const {
+    return handed_ ? handed_->valuesFor(lab_) : program_.input.StoneParams;
+}
+
+std::string GiaFamilyEngine::shownOrHandedText(int index) const {
+    return handed_ ? gradedValues().at(static_cast<std::size_t>(index)) : boxText(index);
+}
+
+bool GiaFamilyEngine::recutValues() const { return handed_ ? handed_->recutValues : program_.input.FacetWareValuesSet; }
+
+int16_t GiaFamilyEngine::semiPolished() const {
+    return handed_ ? handed_->semiPolished : program_.input.SemiPolishedFlag;
+}
+
+bool GiaFamilyEngine::measured() const { return handed_ ? handed_->measured : stoneHasScanExport(program_.input); }
+
+bool GiaFamilyEngine::carbonExport() const { return handed_ ? handed_->carbonExport : program_.input.IsCarbonExport; }
+
+ExportValues GiaFamilyEngine::exportValues() const {
+    return handed_ ? ExportValues(program_, *handed_) : ExportValues(program_);
+}
+
+GiaGradingFigures& GiaFamilyEngine::figures() { return handed_ ? handedFigures_ : program_.gia; }
+
+GiaResult& GiaFamilyEngine::notes() { return handed_ ? handedNotes_ : program_.gia.result; }
+
+void GiaFamilyEngine::notesWritten() {
+    if (!handed_) program_.grading.resultViews->giaNotesWritten(program_.gia.result);
+}
+
+double& GiaFamilyEngine::spread() { return handed_ ? handedSpread_ : program_.input.SpreadPercent; }
+
+vb::Variant& GiaFamilyEngine::symGrade() { return handed_ ? handedSymGrade_ : program_.symmetry.SymGrade; }
+
 std::string GiaFamilyEngine::FindGrade(
     const std::string& pTable, const std::string& pPavilion, const std::string& pCrown, const std::string& pBezelMin,
     const std::string& pBezelMax, const std::string& pNarrowMin, const std::string& pNarrowMax,
@@ -59,8 +98,13 @@ std::string GiaFamilyEngine::FindGrade(
     const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
     // A laboratory whose database did not open grades nothing: its lookups would all fail
-    // and leave the best serial.
-    if (!fnc().connectionSet() || !fnc().connection().isOpen()) return "";
+    // and leave the best serial. One found damaged as it opened (a table missing) leaves
+    // nothing of an earlier grading, as a table the grading could not read empties it.
+    if (!fnc().connectionSet() || !fnc().connection().isOpen()) {
+        const std::string& file = fnc().connection().connectionText();
+        if (!file.empty() && !db::damageNoted(file).empty()) clearGrade();
+        return "";
+    }
 
     Table = vb::CStr(xPublicVar::RoundOff(vb::Val(pTable), 0));
     Pavilion = vb::CStr(snapPavilion(numberText(pPavilion)));
@@ -69,7 +113,7 @@ std::string GiaFamilyEngine::FindGrade(
     for (size_t i = 0; i < result.girdle.size(); ++i) result.girdle[i].value = numberText(*girdle[i]);
     result[gradeItem::GirdleThickness].value = numberText(pGirdleThickness);
     result[gradeItem::Culet].value = numberText(pCuletPC);
-    program_.input.SpreadPercent = vb::Val(pSpread);
+    spread() = vb::Val(pSpread);
     result[gradeItem::LowerHalf].value = numberText(pLengthGirdleFacet);
     result[gradeItem::Star].value = numberText(pStar);
     result[gradeItem::GirdleWavy].value = numberText(pGIRDLE_WAVY);
@@ -90,6 +134,22 @@ std::string GiaFamilyEngine::FindGrade(
     // A grading that could not grade (its data files are out of order) leaves no names.
     if (!gradeFault_) AllClassName();
     return name;
+}
+
+std::string GiaFamilyEngine::FindGrade(const GiaInputs& in) {
+    return FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12],
+                     in[13], in[14], in[15], in[16], in[17], in[18], in[19]);
+}
+
+std::string GiaFamilyEngine::FindGrade(const GradedStone& stone, const GiaInputs& in) {
+    // The stone is the engine's for this grading alone, however it ends.
+    struct Handed {
+        const GradedStone*& handed;
+        ~Handed() { handed = nullptr; }
+    };
+    handed_ = &stone;
+    const Handed during{handed_};
+    return FindGrade(in);
 }
 
 void GiaFamilyEngine::clearGrade() {

@@ -33,7 +33,7 @@ namespace facetrix {
 std::string MainGIA::LGIAClass() {
     if (!prepareGrid()) return std::string();
     snapGridProportions();
-    const GiaState& g = program_.gia;
+    const GiaGradingFigures& g = figures();
     const GiaRangeResult range =
         checkGiaGridRanges({g.GiaGridTable, g.GiaGridCrown, g.GiaGridPavilion, g.GiaGridStar, g.GiaGridLower});
     const std::optional<char> cell = gridCell(range);
@@ -62,8 +62,8 @@ void MainGIA::giveNoGrade(const std::string& message) {
             {message, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::string("GIA grade")});
     gia.GridFaultShown = true;
     clearGrade();
-    gia.GiaCutSerial = kNoGiaCutSerial;
-    gia.DigPaintText.clear();
+    figures().GiaCutSerial = kNoGiaCutSerial;
+    figures().DigPaintText.clear();
 }
 
 bool MainGIA::prepareGrid() {
@@ -98,13 +98,17 @@ bool MainGIA::prepareGrid() {
 }
 
 void MainGIA::snapGridProportions() {
-    GiaState& gia = program_.gia;
-    auto& params = program_.input.StoneParams;
+    GiaGradingFigures& gia = figures();
+    const ParamArray& params = gradedValues();
     double& remainder = program_.engines.databases().FiveStepRemainder;
-    nudgeOffBandEdge(params[stone::Table], vb::CDbl);
-    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(params[stone::Table]), 0); });
-    nudgeOffBandEdge(params[stone::Star], vb::CDbl);
-    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(params[stone::Star]), remainder); });
+    // The table and star off a band edge; the stone shown keeps the nudged texts.
+    std::string table = params[stone::Table], star = params[stone::Star];
+    nudgeOffBandEdge(table, vb::CDbl);
+    if (gradesStoneShown()) program_.input.StoneParams[stone::Table] = table;
+    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(table), 0); });
+    nudgeOffBandEdge(star, vb::CDbl);
+    if (gradesStoneShown()) program_.input.StoneParams[stone::Star] = star;
+    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(star), remainder); });
     vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(params[stone::LowerHalf]), remainder); });
     vb::step([&] { gia.GiaGridTable = vb::CInt(gia.FacetWareTable); });
     gia.GiaGridStar = gia.FacetWareStar;
@@ -119,7 +123,7 @@ void MainGIA::snapGridProportions() {
 std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
     // A proportion out of range grades the stone poor whatever the grid holds.
     if (range.outOfRange) return '5';
-    const GiaState& gia = program_.gia;
+    const GiaGradingFigures& gia = figures();
     const float girdle = std::min(std::max(gia.GiaGridGirdle, 1.5f), 7.0f);
     const auto offset =
         giaGridOffset(giaAxisIndex(axes_.table, gia.GiaGridTable), giaAxisIndex(axes_.crown, gia.GiaGridCrown),
@@ -136,8 +140,8 @@ std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
 
 CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     result.gradeNote = range.outOfRange ? range.lastMessage : "Final Cut Grade-YK08_GIA_A_OVERALL";
-    program_.gia.result.gradeNote = result.gradeNote;
-    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
+    notes().gradeNote = result.gradeNote;
+    notesWritten();
     const int16_t grid = static_cast<int16_t>(cell - '1');
     result.serial = vb::CStr(grid);
     result[gradeItem::Proportions].serial = result.serial;
@@ -145,9 +149,9 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     run.start = run.running = grid;
     run.explained = true;
     run.startName = className(grid);
-    GiaGradingNotes& notes = program_.gia.result.notes;
-    notes.gridClass = run.startName;
-    vb::step([&] { notes.gridColour = fnc().eClassColor(grid); });
+    GiaGradingNotes& shown = notes().notes;
+    shown.gridClass = run.startName;
+    vb::step([&] { shown.gridColour = fnc().eClassColor(grid); });
     return run;
 }
 
@@ -191,8 +195,7 @@ void MainGIA::lookUpShownSerials() {
     vb::step([&] {
         result[gradeItem::Culet].firstSerial = serialOf(t.eGetData(vb::Val(result[gradeItem::Culet].value), "CULET"));
     });
-    vb::step(
-        [&] { result[gradeItem::Spread].firstSerial = serialOf(t.eGetData(program_.input.SpreadPercent, "SPREAD")); });
+    vb::step([&] { result[gradeItem::Spread].firstSerial = serialOf(t.eGetData(spread(), "SPREAD")); });
     vb::step(
         [&] { result[gradeItem::DigPaint].firstSerial = serialOf(t.eGetData(vb::Val(eDigPaint), "GIRDLE_WAVY")); });
     vb::step([&] {
@@ -234,7 +237,7 @@ void MainGIA::limitByGirdle(CutDowngrades& run, int16_t serial, const char* lead
 
 // Girdle thinner than 1.5 %: the shallower the stone, the lower the grade it allows.
 void MainGIA::thinGirdleRule(CutDowngrades& run) {
-    if (!(program_.gia.GiaGridGirdle < 1.5f)) return;
+    if (!(figures().GiaGridGirdle < 1.5f)) return;
     const double td = totalDepthTenths();
     int16_t x = run.start;
     if (td >= 56 && td <= 57.4)
@@ -250,7 +253,7 @@ void MainGIA::thinGirdleRule(CutDowngrades& run) {
 
 // Girdle thicker than 7.0 %: the thicker, the lower the grade it allows.
 void MainGIA::thickGirdleRule(CutDowngrades& run) {
-    const float g = program_.gia.GiaGridGirdle;
+    const float g = figures().GiaGridGirdle;
     if (!(g > 7.0f)) return;
     int16_t x = run.start;
     if (g == 7.5f)
@@ -264,7 +267,7 @@ void MainGIA::thickGirdleRule(CutDowngrades& run) {
 
 // A girdle thicker than 7.0 % with a large total height lowers the grade further.
 void MainGIA::totalHeightRule(CutDowngrades& run) {
-    if (!(program_.gia.GiaGridGirdle > 7.0f)) return;
+    if (!(figures().GiaGridGirdle > 7.0f)) return;
     const double td = totalDepthTenths();
     int16_t y = 0;
     if (td >= 64.6 && td <= 66.5)
@@ -279,17 +282,17 @@ void MainGIA::totalHeightRule(CutDowngrades& run) {
 }
 
 void MainGIA::showGirdleDescriptionClass(int16_t serial) {
-    GiaGradingNotes& notes = program_.gia.result.notes;
-    notes.girdleClass = className(serial);
-    vb::step([&] { notes.girdleColour = fnc().eClassColor(serial); });
+    GiaGradingNotes& shown = notes().notes;
+    shown.girdleClass = className(serial);
+    vb::step([&] { shown.girdleColour = fnc().eClassColor(serial); });
     result[gradeItem::FinalGirdle].serial = vb::CStr(serial);
 }
 
 PaintingAngles MainGIA::paintingAngles() {
     // A semi-polished stone's painting is not graded.
     PaintingAngles a;
-    if (program_.input.SemiPolishedFlag == 1) return a;
-    const auto& params = program_.input.StoneParams;
+    if (semiPolished() == 1) return a;
+    const ParamArray& params = gradedValues();
     vb::step([&] { a.crown = xPublicVar::RoundOff(vb::Val(params[stone::CrownPainting]), 1); });
     vb::step([&] { a.pavilion = xPublicVar::RoundOff(vb::Val(params[stone::PavilionPainting]), 1); });
     return a;
@@ -297,19 +300,19 @@ PaintingAngles MainGIA::paintingAngles() {
 
 bool MainGIA::symmetryCounts() const {
     // Not while the recut search drives the values, nor for a semi-polished stone.
-    return !program_.input.FacetWareValuesSet && program_.input.SemiPolishedFlag == 0;
+    return !recutValues() && semiPolished() == 0;
 }
 
 std::string MainGIA::finishGrade(const GiaRangeResult& range, const CutDowngrades& run) {
     const std::string crlf(vb::vbCrLf);
     result.patternNote =
         range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText;
-    program_.gia.result.patternNote = result.patternNote;
-    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
-    program_.gia.GiaCutSerial = run.running;
+    notes().patternNote = result.patternNote;
+    notesWritten();
+    figures().GiaCutSerial = run.running;
     result.serial = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });
-    return className(program_.gia.GiaCutSerial);
+    return className(figures().GiaCutSerial);
 }
 
 }  // namespace facetrix

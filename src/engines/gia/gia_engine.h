@@ -3,12 +3,15 @@
 // texts and reads serials, class names, colours and descriptions from the public fields.
 #pragma once
 
+#include "common/gia_result.h"
 #include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/gia/cut_downgrades.h"
+#include "engines/gia/export_values.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_lab_tables.h"
 #include "engines/symmetry_ladders.h"
+#include "input/stone_params.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
 
@@ -23,6 +26,10 @@
 namespace facetrix {
 
 struct Program;
+class GradedStone;
+
+// The twenty values FindGrade takes, in its parameters' order.
+using GiaInputs = std::array<std::string, 20>;
 
 // Fields and operations both engines share. Every field is a text unless noted: serials
 // as whole-number texts ("0" best), colours as the decimal text of the colour number.
@@ -60,6 +67,13 @@ public:
                           const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight,
                           const std::string& pDigPaint, const std::string& pGirdleThickness,
                           const std::string& pTotalHeight_GIA);
+    std::string FindGrade(const GiaInputs& in);
+    // Grades a stone handed to it, not the stone shown: in are its values as the laboratory's
+    // reading forms them; the grade grid, the girdle description, the painting, the symmetry and
+    // IIDGR's extremes read the stone, and what the grading works out beside its grade (the grid
+    // cell, the FacetWare roundings, the notes, the spread, the symmetry grade) stays in the
+    // engine: the window's figures remain the stone shown's.
+    std::string FindGrade(const GradedStone& stone, const GiaInputs& in);
     virtual void AllClassName() = 0;
     int GirdleDescClass_Ivro(std::string& A, std::string& B, std::string& C);
     virtual void GirdleDescClass() = 0;
@@ -72,7 +86,8 @@ public:
     void Decr_TotalHgt_AtLAst(bool flag);
     void Decr_TotalHgt_AtFinal(bool flag);
     std::string Strict(float Gserial, float Aserial);
-    // The stone's GIA symmetry grade from the scan export into SymGrade.
+    // The graded stone's GIA symmetry grade from its scan export into SymGrade (the stone
+    // shown's) or the engine's own.
     void symmet();
 
     int lab() const { return lab_; }
@@ -102,7 +117,7 @@ protected:
     // less one (0 Extremely Thin ... 7 Extremely Thick).
     int16_t builtInGirdleKey(double value);
     // The girdle description rule of the cut grade: the GIRDLE_DESC_CLASS class of the
-    // narrow minimum and maximum (StoneParams 26 and 28); 0 when the table has no row.
+    // narrow minimum and maximum (entries 26 and 28 of the stone); 0 when the table has no row.
     int16_t narrowGirdleClass();
     int16_t girdleThin_ = 0, girdleThick_ = 0;
     // Leaves the engine without a grade: every serial, name, colour and girdle
@@ -112,6 +127,26 @@ protected:
     bool gradeFault_ = false;
     // The text of the main window's parameter box TeBox(index).
     std::string boxText(int index) const;
+
+    // The stone being graded: the one handed to FindGrade, else the stone shown, which the
+    // window's grading and the recut search's trials grade from the program's state.
+    bool gradesStoneShown() const { return handed_ == nullptr; }
+    const ParamArray& gradedValues() const;
+    // Its entry index as the grading reads it: a value of a stone handed, else the text of the
+    // main window's box.
+    std::string shownOrHandedText(int index) const;
+    bool recutValues() const;
+    int16_t semiPolished() const;
+    bool measured() const;
+    bool carbonExport() const;
+    ExportValues exportValues() const;
+    // Where the grading leaves what it works out beside its grade: the window's for the stone
+    // shown, which is told of new notes; the engine's own for a stone handed to it.
+    GiaGradingFigures& figures();
+    GiaResult& notes();
+    void notesWritten();
+    double& spread();
+    vb::Variant& symGrade();
 
     // The downgrade rules both engines share, run in this order after their own: the
     // girdle description of the narrow minimum and maximum, the culet size, digging and
@@ -139,6 +174,11 @@ protected:
 
 private:
     std::unique_ptr<GiaLabTables> fnc_;
+    const GradedStone* handed_ = nullptr;
+    GiaGradingFigures handedFigures_;
+    GiaResult handedNotes_;
+    double handedSpread_ = 0;
+    vb::Variant handedSymGrade_;
 };
 
 class MainGIA : public GiaFamilyEngine {
@@ -165,7 +205,8 @@ private:
     // be read leaves the stone without a grade (giveNoGrade) and ends the grading.
     bool prepareGrid();
     void giveNoGrade(const std::string& message);
-    // The grid proportions from StoneParams: edges nudged, then snapped to the grid steps.
+    // The grid proportions of the stone: edges nudged (in the stone shown's values, which keep
+    // them), then snapped to the grid steps.
     void snapGridProportions();
     // The grade digit of the stone's grid cell, '5' for a proportion out of range.
     std::optional<char> gridCell(const GiaRangeResult& range);

@@ -8,12 +8,14 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/lab_readings.h"
 #include "engines/main_fnc.h"
+#include "input/graded_stone.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
 #include <charconv>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -67,27 +69,43 @@ std::optional<int16_t> combinationClass(Program& program, const MainIIDGR& engin
     return named;
 }
 
-}  // namespace
-
-std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
+// The whole table, the seventeen entries after it as they stand and the two girdle figures.
+GiaInputs inputsOf(const ParamArray& s, const std::string& girdleThickness) {
     using namespace stone;
-    return engine.FindGrade(wholeTable(s), at(s, PavilionAngle), at(s, CrownAngle), at(s, GirdleBezelMin),
-                            at(s, GirdleBezelMax), at(s, GirdleNarrowMin), at(s, GirdleNarrowMax), at(s, GirdleBoneMin),
-                            at(s, GirdleBoneMax), at(s, Culet), at(s, Spread), at(s, LowerHalf), at(s, Star),
-                            at(s, CrownHeightBoneDev), at(s, PavilionPainting), at(s, CrownPainting), at(s, TotalDepth),
-                            at(s, CrownHeightBoneDev), girdleThickness, std::string());
+    return {wholeTable(s),
+            at(s, PavilionAngle),
+            at(s, CrownAngle),
+            at(s, GirdleBezelMin),
+            at(s, GirdleBezelMax),
+            at(s, GirdleNarrowMin),
+            at(s, GirdleNarrowMax),
+            at(s, GirdleBoneMin),
+            at(s, GirdleBoneMax),
+            at(s, Culet),
+            at(s, Spread),
+            at(s, LowerHalf),
+            at(s, Star),
+            at(s, CrownHeightBoneDev),
+            at(s, PavilionPainting),
+            at(s, CrownPainting),
+            at(s, TotalDepth),
+            at(s, CrownHeightBoneDev),
+            girdleThickness,
+            std::string()};
 }
 
-std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
-                              const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
-                              const std::string& combinationFault) {
+// IIDGR's grade of the values that `grade` grades, the laboratory combinations asked inside
+// the engine's grading.
+std::string iidgrGrade(Program& program, MainIIDGR& engine, const ParamArray& values,
+                       const std::function<std::string()>& grade, const std::vector<CombinationRecord>& combinations,
+                       const std::string& combinationFault) {
     if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
     // The engine asks inside its grading, whose steps go on from a failure: a record that
     // cannot be read fails the reading itself once the engine is done.
     std::exception_ptr unread;
     engine.proportionsNamed = [&](const MainIIDGR& graded, std::optional<int16_t> proportions) {
         try {
-            return combinationClass(program, graded, proportions, stone, combinations);
+            return combinationClass(program, graded, proportions, values, combinations);
         } catch (...) {
             unread = std::current_exception();
             return std::optional<int16_t>();
@@ -97,9 +115,34 @@ std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamAr
         MainIIDGR& engine;
         ~OneGrading() { engine.proportionsNamed = nullptr; }
     } oneGrading{engine};
-    const std::string grade = gradeGiaFamilyReading(engine, stone, girdleThickness);
+    const std::string graded = grade();
     if (unread) std::rethrow_exception(unread);
-    return grade;
+    return graded;
+}
+
+}  // namespace
+
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& s, const std::string& girdleThickness) {
+    return engine.FindGrade(inputsOf(s, girdleThickness));
+}
+
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const GradedStone& stone) {
+    return engine.FindGrade(stone, inputsOf(stone.valuesFor(engine.lab()), stone.manualGirdleThickness));
+}
+
+std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
+                              const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
+                              const std::string& combinationFault) {
+    return iidgrGrade(
+        program, engine, stone, [&] { return gradeGiaFamilyReading(engine, stone, girdleThickness); }, combinations,
+        combinationFault);
+}
+
+std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const GradedStone& stone,
+                              const std::vector<CombinationRecord>& combinations, const std::string& combinationFault) {
+    return iidgrGrade(
+        program, engine, stone.values(), [&] { return gradeGiaFamilyReading(engine, stone); }, combinations,
+        combinationFault);
 }
 
 }  // namespace facetrix

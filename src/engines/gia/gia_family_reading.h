@@ -3,8 +3,9 @@
 // name the class of its proportions. The laboratory's tile and its pair rows on either
 // window grade through these, so each gives the stone one grade (docs/rules.md, "One
 // reading per laboratory").
-// GIA's reading of the stone is its GIA-rounded set, which its callers put in place
-// (`GiaReadingInPlace`); the engines read the array itself besides their arguments.
+// GIA's reading of a stone is its GIA-rounded set where it has one: the stone shown's is in
+// the parameter array while the window grades GIA; a stone handed to a grading carries its own
+// (GradedStone::valuesFor).
 #pragma once
 
 #include "input/input_state.h"
@@ -17,6 +18,7 @@ namespace facetrix {
 
 struct Program;
 class GiaFamilyEngine;
+class GradedStone;
 class MainIIDGR;
 
 // The whole table, the seventeen entries after it as they stand ("-" included; the crown
@@ -24,6 +26,9 @@ class MainIIDGR;
 // painting switch), the girdle thickness of the manual entry and no FacetWare total
 // height: the main window's box shows that figure but keeps none for the grading.
 std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& stone, const std::string& girdleThickness);
+// The same of a stone handed to the engine, not the stone shown, with its own manual girdle:
+// the engine reads that stone alone and leaves the window's state as it found it.
+std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const GradedStone& stone);
 
 // IIDGR's reading of a stone: its engine's grading, in which a laboratory combination that
 // holds the stone's table, pavilion and crown texts, star and lower half and girdle (the
@@ -36,5 +41,7 @@ std::string gradeGiaFamilyReading(GiaFamilyEngine& engine, const ParamArray& sto
 std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const ParamArray& stone,
                               const std::string& girdleThickness, const std::vector<CombinationRecord>& combinations,
                               const std::string& combinationFault);
+std::string gradeIidgrReading(Program& program, MainIIDGR& engine, const GradedStone& stone,
+                              const std::vector<CombinationRecord>& combinations, const std::string& combinationFault);
 
 }  // namespace facetrix

@@ -25,24 +25,18 @@ class GiaTrialGrader;
 // The GIA cut serial of a stone the GIA grading could not grade.
 inline constexpr int16_t kNoGiaCutSerial = -1;
 
-struct GiaState {
+// The figures of the stone shown's GIA grading (GiaGradingFigures: its grid cell, FacetWare
+// roundings, final serial, digging and painting words) and what the run keeps besides.
+struct GiaState : GiaGradingFigures {
     GiaState();
     ~GiaState();
     GiaState(const GiaState&) = delete;
     GiaState& operator=(const GiaState&) = delete;
 
-    // The stone's final GIA cut serial, 0 best to 4 worst (kNoGiaCutSerial when the
-    // grading could not grade); its colour is the GIA engine's result.
-    int16_t GiaCutSerial = 0;
-    // The description of the worse digging/painting value of the last grading.
-    std::string DigPaintText;
     // The GIA result the engines and the grade panel leave: the grading's notes, the GIA
     // panel while the main window shows it, the manual entry's girdle thickness.
     GiaResult result;
 
-    // Table rounded to a whole number, star and lower half on multiples of 5, as
-    // FacetWare takes them.
-    double FacetWareTable = 0, FacetWareStar = 0, FacetWareLower = 0;
     double FacetWarePavilionDepth = 0;
     // The FacetWare total height, unrounded; Empty until the data entry has run.
     vb::Variant FacetWareTotalHeight;
@@ -51,11 +45,6 @@ struct GiaState {
     // The bezel girdle and GIA's words of the stone the actual record holds, as that record
     // was last written; none before, and none for a new stone.
     std::optional<facetware::ShownFigures> RecordedStoneFigures;
-
-    // The proportions the last grading looked up in the grade grid.
-    int16_t GiaGridTable = 0;
-    double GiaGridStar = 0, GiaGridLower = 0, GiaGridCrown = 0, GiaGridPavilion = 0;
-    float GiaGridGirdle = 0;
 
     // The GIA grade database, open from the first GIA grading on.
     db::Connection GiaGradeConnection;

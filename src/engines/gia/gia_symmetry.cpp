@@ -24,9 +24,9 @@ void GiaFamilyEngine::symmet() {
     int16_t grade = 0;
     auto raise = [&](int16_t g) {
         if (g > grade) grade = g;
-        program_.symmetry.SymGrade = static_cast<double>(grade);
+        symGrade() = static_cast<double>(grade);
     };
-    const ExportValues key(program_);
+    const ExportValues key = exportValues();
     auto rate = [&](double deviation, int16_t digits, int16_t (*ladderOf)(float)) {
         raise(ladderOf(static_cast<float>(xPublicVar::RoundOff(deviation, digits))));
     };

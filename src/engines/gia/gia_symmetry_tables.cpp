@@ -7,6 +7,7 @@
 #include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/facetware_cells.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
@@ -33,9 +34,10 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
         for (size_t row = 0; row <= 25; ++row)
             set(detail[row][0] + "_" + std::to_string(c),
                 c <= 4 ? detail[row][static_cast<size_t>(c)] : recut[row][static_cast<size_t>(c - 5)]);
-    const std::string& giaGrade = program.gia.GIAEngine(program).result.grade;
-    set("OVERALL_CUT", giaGrade);
-    set("OVERALL_CUT_RECUT", giaGrade);
+    // Each side names its own stone's GIA grade: the measured side the stone the actual
+    // record holds, never a recut proposal shown beside it; the recut side the stone shown.
+    set("OVERALL_CUT", facetware::recordedFigures(program).giaGrade);
+    set("OVERALL_CUT_RECUT", program.gia.GIAEngine(program).result.grade);
     set("OVERALL_SYM", detail[symRow::Overall][4]);
     set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
     // The girdle and culet words GIA's tab shows.

@@ -39,7 +39,7 @@ int16_t GiaFamilyEngine::narrowGirdleClass() {
     // GIRDLE_DESC_CLASS is keyed by the built-in girdle bands less one and holds the class
     // itself; the girdle description step reads it the same way.
     int16_t thin = 0, thick = 0, grade = 0;
-    auto& params = program_.input.StoneParams;
+    const ParamArray& params = gradedValues();
     vb::step([&] { thin = builtInGirdleKey(vb::CDbl(params[26])); });
     vb::step([&] { thick = builtInGirdleKey(vb::CDbl(params[28])); });
     vb::step([&] { grade = vb::CInt(static_cast<double>(fnc().eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS"))); });

@@ -84,14 +84,14 @@ std::string MainIIDGR::LGIAClass() {
 
 void MainIIDGR::gradeExportSubGrades() {
     GiaLabTables& t = fnc();
-    const ExportValues exportValue(program_);
-    const bool newer = program_.input.IsCarbonExport;
-    const bool semiPolished = program_.input.SemiPolishedFlag == 1;
-    const bool measured = stoneHasScanExport(program_.input);
+    const ExportValues exportValue = exportValues();
+    const bool newer = carbonExport();
+    const bool semi = semiPolished() == 1;
+    const bool scanned = measured();
     for (const ExportSubGrade& s : kExportSubGrades) {
         // A stone file holds no extremes: a sub-grade it gives no value for is not graded
         // ("-"), and counts for nothing.
-        if (!measured && !(exportValue.has(s.key) && (!s.maxKey || exportValue.has(s.maxKey)))) {
+        if (!scanned && !(exportValue.has(s.key) && (!s.maxKey || exportValue.has(s.maxKey)))) {
             SubGrade& sub = result[s.item];
             sub.serial = sub.name = std::string(1, '-');
             sub.colour.clear();
@@ -99,7 +99,7 @@ void MainIIDGR::gradeExportSubGrades() {
         }
         vb::step([&] {
             std::string serial("0");
-            if (!(s.bestWhenSemiPolished && semiPolished)) {
+            if (!(s.bestWhenSemiPolished && semi)) {
                 int32_t worst = 0;
                 if (newer && s.newerKey) {
                     worst = t.eGetData(exportValue(s.newerKey), s.table);
@@ -148,11 +148,12 @@ int16_t MainIIDGR::proportionsClass(int16_t base) {
 }
 
 PaintingAngles MainIIDGR::paintingAngles() {
-    // The painting values are kept rounded for the GIA border-line check.
+    // The stone shown's painting values are kept rounded for the GIA border-line check.
     PaintingAngles a;
-    const auto& params = program_.input.StoneParams;
+    const ParamArray& params = gradedValues();
     vb::step([&] { a.crown = xPublicVar::RoundOff(vb::Val(params[stone::CrownPainting]), 1); });
     vb::step([&] { a.pavilion = xPublicVar::RoundOff(vb::Val(params[stone::PavilionPainting]), 1); });
+    if (!gradesStoneShown()) return a;
     program_.input.GiaRoundedParams.CrownPainting = a.crown;
     program_.input.GiaRoundedParams.PavilionPainting = a.pavilion;
     return a;
@@ -160,7 +161,7 @@ PaintingAngles MainIIDGR::paintingAngles() {
 
 bool MainIIDGR::symmetryCounts() const {
     // Not while the recut search drives the values.
-    return !program_.input.FacetWareValuesSet;
+    return !recutValues();
 }
 
 }  // namespace facetrix

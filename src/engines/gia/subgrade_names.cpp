@@ -25,7 +25,7 @@ struct Colour {
 
 // The name lookups of rows 1 to 27, the colours in their own order, then the
 // descriptions; tbcSerial is the serial that TBCClass names.
-static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t, const std::string& tbcSerial,
+static void nameAndColour(GiaFamilyEngine& e, GiaGradingFigures& figures, GiaLabTables& t, const std::string& tbcSerial,
                           const std::function<void(std::string&, const std::string&)>& nameOf,
                           const std::function<void(std::string&, const std::string&)>& colourOf,
                           const std::function<std::string(int)>& boxText) {
@@ -96,7 +96,7 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
         const bool pavilion =
             vb::Val(e.result[gradeItem::PaintPavilion].serial) > vb::Val(e.result[gradeItem::PaintCrown].serial);
         const double value = std::fabs(xPublicVar::RoundOff(vb::Val(boxText(pavilion ? 48 : 47)), 1));
-        program.gia.DigPaintText = t.eDescription(value, pavilion ? "DIG_PAINT_PAV" : "DIG_PAINT_CRN");
+        figures.DigPaintText = t.eDescription(value, pavilion ? "DIG_PAINT_PAV" : "DIG_PAINT_CRN");
     });
     vb::step([&] {
         e.result[gradeItem::GirdleType].wordColour =
@@ -111,10 +111,10 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
 void MainGIA::AllClassName() {
     GiaLabTables& t = fnc();
     nameAndColour(
-        *this, program_, t, result[gradeItem::Proportions].serial,
+        *this, figures(), t, result[gradeItem::Proportions].serial,
         [&](std::string& n, const std::string& s) { nameOf(n, s); },
-        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
-    vb::step([&] { result.colour = t.eClassColor(program_.gia.GiaCutSerial).toText(); });
+        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return shownOrHandedText(i); });
+    vb::step([&] { result.colour = t.eClassColor(figures().GiaCutSerial).toText(); });
 }
 
 void MainIIDGR::AllClassName() {
@@ -133,8 +133,8 @@ void MainIIDGR::AllClassName() {
             t.eDescriptionColor(vb::CDbl(result[item::Culet].value), "CULET_DESCRIPTION").toText();
     });
     nameAndColour(
-        *this, program_, t, result[item::Table].serial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
-        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
+        *this, figures(), t, result[item::Table].serial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
+        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return shownOrHandedText(i); });
 }
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/damage_notes.h"
+#include "platform/db/installed_tables.h"
 #include "platform/db/query_shape.h"
 #include "platform/db/sqlite_setup.h"
 #include "platform/db/statement.h"
@@ -30,6 +31,18 @@
 
 namespace facetrix::db {
 namespace {
+
+// The application id in the header of the handle's file, read without a statement; 0 where
+// it cannot be read.
+std::uint32_t applicationId(sqlite3* handle) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return 0;
+    unsigned char header[72];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return 0;
+    return (std::uint32_t{header[68]} << 24) | (std::uint32_t{header[69]} << 16) | (std::uint32_t{header[70]} << 8) |
+           std::uint32_t{header[71]};
+}
 
 using detail::fail;
 
@@ -218,7 +231,8 @@ Connection::Connection(Connection&& other) noexcept
       text_(std::move(other.text_)),
       kept_(std::exchange(other.kept_, nullptr)),
       keptPath_(std::move(other.keptPath_)),
-      keptStamp_(other.keptStamp_) {}
+      keptStamp_(other.keptStamp_),
+      wholeStamp_(other.wholeStamp_) {}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
@@ -229,6 +243,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
         kept_ = std::exchange(other.kept_, nullptr);
         keptPath_ = std::move(other.keptPath_);
         keptStamp_ = other.keptStamp_;
+        wholeStamp_ = other.wholeStamp_;
     }
     return *this;
 }
@@ -298,6 +313,34 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
     if (forReading) detail::holdReadsThroughPasses(session_->handle);
     session_->dataVersion = detail::dataVersion(session_->handle);
     noteOpened(text_, session_);
+    // A database the program only reads is one of the grading's: one the installation made
+    // that lacks a table of it is damaged, whichever step would have read that table, and
+    // none of it is read.
+    if (forReading) refuseWithoutInstalledTables(path);
+}
+
+void Connection::refuseWithoutInstalledTables(const std::filesystem::path& path) {
+    // The file as it stood when it last held every table: it still does.
+    const detail::Session& session = *session_;
+    if (session.stamped && wholeStamp_ && session.stamp == *wholeStamp_) return;
+    // A database the installation did not make is held to no list of its.
+    if (!installationDatabaseId(applicationId(session.handle))) return;
+    std::optional<std::string> lacked;
+    // A schema that cannot be read fails the first read, which says why.
+    try {
+        lacked = lackedTable();
+    } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
+        return;
+    }
+    if (!lacked) {
+        if (session.stamped) wholeStamp_ = session.stamp;
+        return;
+    }
+    close();
+    const std::string damage = "it lacks its table " + *lacked;
+    detail::noteDamaged(path, damage);
+    fail("The database " + text_ + " is damaged: " + damage + ".");
 }
 
 const FileStamp* Connection::unchangedStamp(sqlite3* handle) const {
@@ -357,23 +400,33 @@ std::int64_t Connection::execute(std::string_view sql, const std::vector<vb::Var
 
 namespace {
 
-constexpr const char* kTablesAndViews =
-    "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
-    " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+// Every table and view of the schema, SQLite's own ("sqlite_sequence") among them: those
+// are passed over as the rows are read (internalName), which costs less than a LIKE that
+// the statement would run on every row.
+constexpr const char* kTablesAndViews = "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')";
+
+// Whether a name is one of SQLite's own, which it keeps for itself ("sqlite_" in any case).
+bool internalName(std::string_view name) { return name.size() >= 7 && detail::sameName(name.substr(0, 7), "sqlite_"); }
+
+// The stored name of every table and view, under the key "table:" and its name in small
+// letters.
+std::vector<std::pair<std::string, std::vector<std::string>>> allTables(sqlite3* handle) {
+    detail::Statement statement(handle, kTablesAndViews);
+    std::vector<std::pair<std::string, std::vector<std::string>>> all;
+    while (statement.step()) {
+        std::string stored = statement.column(0).text();
+        if (internalName(stored)) continue;
+        std::string key = "table:" + detail::lowerAscii(stored);
+        all.emplace_back(std::move(key), std::vector<std::string>{std::move(stored)});
+    }
+    return all;
+}
 
 // The stored names of all tables and views are read at the first name asked, once while
 // the schema stands, rather than the schema searched for each name.
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFactOfFamily(handle, "table:", "table:" + detail::lowerAscii(name), [&] {
-        detail::Statement statement(handle, kTablesAndViews);
-        std::vector<std::pair<std::string, std::vector<std::string>>> all;
-        while (statement.step()) {
-            std::string stored = statement.column(0).text();
-            std::string key = "table:" + detail::lowerAscii(stored);
-            all.emplace_back(std::move(key), std::vector<std::string>{std::move(stored)});
-        }
-        return all;
-    });
+    const auto found = detail::schemaFactOfFamily(handle, "table:", "table:" + detail::lowerAscii(name),
+                                                  [&] { return allTables(handle); });
     if (found.empty()) return std::nullopt;
     return found.front();
 }
@@ -383,8 +436,26 @@ std::optional<std::string> storedTableName(sqlite3* handle, std::string_view nam
 std::vector<std::string> Connection::tableNames() const {
     detail::Statement statement(openSession().handle, std::string(kTablesAndViews) + " ORDER BY rowid");
     std::vector<std::string> names;
-    while (statement.step()) names.push_back(statement.column(0).text());
+    while (statement.step())
+        if (std::string name = statement.column(0).text(); !internalName(name)) names.push_back(std::move(name));
     return names;
+}
+
+std::optional<std::string> Connection::lackedTable() const {
+    // The file's name as the connection text ends: no path is made of it.
+    const std::string_view text = text_;
+    const auto slash = text.find_last_of('/');
+    const auto installed = installedTables(slash == std::string_view::npos ? text : text.substr(slash + 1));
+    if (installed.empty()) return std::nullopt;
+    sqlite3* handle = openSession().handle;
+    // Worked out once while the schema stands (a schema another program changed is read
+    // again first), from the stored names of every table and view, read once for the handle.
+    const auto lacked = detail::schemaFact(handle, "lacked", false, [&] {
+        const auto first = detail::firstNotInFamily(handle, "table:", installed, [&] { return allTables(handle); });
+        return first ? std::vector<std::string>{*first} : std::vector<std::string>{};
+    });
+    if (lacked.empty()) return std::nullopt;
+    return lacked.front();
 }
 
 std::vector<std::vector<std::string>> Connection::indexKeys(std::string_view table) const {

@@ -75,6 +75,11 @@ public:
     std::vector<std::vector<std::string>> indexKeys(std::string_view table) const;
     // Whether a table or view of that name exists, letter case aside.
     bool hasTable(std::string_view name) const;
+    // The first table or view that the installation makes in a database file of the
+    // connection's file name (db/installed_tables.h) and that this database lacks, letter
+    // case aside; none when it holds every one, or for a file the installation does not ship.
+    // Worked out once while the schema stands.
+    std::optional<std::string> lackedTable() const;
     // For names that come from data: the stored name, quoted for SQL, or a failure
     // when the database has no such table (or no such column in it).
     std::string checkedTable(std::string_view name) const;
@@ -105,9 +110,15 @@ private:
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
     FileStamp keptStamp_;
+    // The stamp of the file last found to hold every table the installation makes in it,
+    // at an opening for reading: the same file unchanged is not looked at again.
+    std::optional<FileStamp> wholeStamp_;
 
     detail::Session& openSession() const;  // fails when closed
     void openFile(const std::filesystem::path& path, bool forReading);
+    // Closes the connection and fails when the database lacks a table the installation
+    // makes in it (lackedTable), noting the file as damaged with the table named.
+    void refuseWithoutInstalledTables(const std::filesystem::path& path);
     // The stamp read at the opening while nothing changed the file through the handle
     // since; else null.
     const FileStamp* unchangedStamp(sqlite3* handle) const;

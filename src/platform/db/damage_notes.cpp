@@ -25,9 +25,21 @@ std::mutex& notesMutex() {
     static std::mutex m;
     return m;
 }
-std::map<Key, std::size_t>& notes() {
-    static std::map<Key, std::size_t> met;
+struct Note {
+    std::size_t met = 0;
+    std::string words;  // what the opening found wrong, "" for damaged pages a read met
+};
+std::map<Key, Note>& notes() {
+    static std::map<Key, Note> met;
     return met;
+}
+
+// The note of the file as it stands now; null when it has none.
+const Note* noteOf(std::string_view file) {
+    platform::FileStamp stamp;
+    if (!platform::stampOf(std::filesystem::path(file), stamp)) return nullptr;
+    const auto found = notes().find(keyOf(stamp));
+    return found == notes().end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -36,20 +48,27 @@ bool anyDamageMet() { return anyMet.load(std::memory_order_acquire); }
 
 std::size_t damageMet(std::string_view file) {
     if (!anyDamageMet()) return 0;
-    platform::FileStamp stamp;
-    if (!platform::stampOf(std::filesystem::path(file), stamp)) return 0;
     std::lock_guard lock(notesMutex());
-    const auto found = notes().find(keyOf(stamp));
-    return found == notes().end() ? 0 : found->second;
+    const Note* note = noteOf(file);
+    return note ? note->met : 0;
+}
+
+std::string damageNoted(std::string_view file) {
+    if (!anyDamageMet()) return {};
+    std::lock_guard lock(notesMutex());
+    const Note* note = noteOf(file);
+    return note ? note->words : std::string();
 }
 
 namespace detail {
 
-void noteDamaged(const std::filesystem::path& file) {
+void noteDamaged(const std::filesystem::path& file, const std::string& words) {
     platform::FileStamp stamp;
     if (file.empty() || !platform::stampOf(file, stamp)) return;
     std::lock_guard lock(notesMutex());
-    ++notes()[keyOf(stamp)];
+    Note& note = notes()[keyOf(stamp)];
+    ++note.met;
+    if (!words.empty()) note.words = words;
     anyMet.store(true, std::memory_order_release);
 }
 

@@ -1,6 +1,6 @@
 // The database files found damaged: a read that fails on damaged pages behind a sound
-// header (SQLite's "database disk image is malformed"), or an opening of a file whose header
-// is no database's, is noted by file, so that whoever grades from the file can name it and
+// header (SQLite's "database disk image is malformed"), an opening of a file whose header
+// is no database's, or of a shipped database that lacks one of its tables, is noted by file, so that whoever grades from the file can name it and
 // give nothing that rests on what could not be read. A run that meets no damage notes
 // nothing and pays nothing.
 #pragma once
@@ -19,6 +19,9 @@ namespace facetrix::db {
 std::size_t damageMet(std::string_view file);
 // Whether any statement met a damaged file since the process began.
 bool anyDamageMet();
+// What an opening found wrong with the file as it stands ("it lacks its table CULET"); ""
+// when no opening said (damaged pages a read met) or the file is not noted.
+std::string damageNoted(std::string_view file);
 
 // Whether reads of a file met it damaged since the watch began (none watched: never).
 class DamageWatch {
@@ -35,8 +38,9 @@ private:
 namespace detail {
 // Told of every failed statement: notes its file when the failure was damage.
 void noteDamage(sqlite3* handle);
-// Notes a file found damaged where it was opened (its header no database's).
-void noteDamaged(const std::filesystem::path& file);
+// Notes a file found damaged where it was opened (its header no database's, a table
+// missing), with what was found wrong where the opening says it.
+void noteDamaged(const std::filesystem::path& file, const std::string& words = {});
 }  // namespace detail
 
 }  // namespace facetrix::db

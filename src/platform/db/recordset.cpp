@@ -263,6 +263,11 @@ const std::vector<std::string>& Recordset::fieldNames() const {
     return names();
 }
 
+std::shared_ptr<const void> Recordset::fieldsDescription() const {
+    requireOpen();
+    return shape_;
+}
+
 void Recordset::checkIndex(int index) const {
     requireOpen();
     if (index < 0 || index >= static_cast<int>(columns().size())) {

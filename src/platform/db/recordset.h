@@ -54,6 +54,10 @@ public:
     int fieldCount() const;
     // Field names in query order.
     const std::vector<std::string>& fieldNames() const;
+    // The description of the fields, one object for every recordset of the same query while
+    // the schema it was prepared under stands: a caller that keeps it and meets the same
+    // object again meets the same fields.
+    std::shared_ptr<const void> fieldsDescription() const;
     const std::string& fieldName(int index) const;
     bool hasField(std::string_view name) const;
     // A field of the current row, by name (letter case aside) or position from 0:

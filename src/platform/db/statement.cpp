@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <sqlite3.h>
 #include <thread>
 #include <unordered_map>
@@ -421,6 +423,34 @@ std::vector<std::string> schemaFactOfFamily(
     for (auto& [k, names] : all) kept.facts[k] = {0, std::move(names)};
     kept.facts[marker] = {0, {}};
     return asked;
+}
+
+std::optional<std::string> firstNotInFamily(
+    sqlite3* handle, const std::string& family, std::span<const std::string_view> names,
+    const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll) {
+    if (names.empty()) return std::nullopt;
+    // The first name read as any other: the family is then kept, under the schema now.
+    if (schemaFactOfFamily(handle, family, family + lowerAscii(names.front()), readAll).empty())
+        return std::string(names.front());
+    auto& c = cache();
+    {
+        std::lock_guard lock(c.mutex);
+        const Kept& kept = c.kept[handle];
+        if (kept.facts.count(family + '\0')) {
+            std::string key = family;
+            for (const std::string_view name : names.subspan(1)) {
+                key.resize(family.size() + name.size());
+                char* at = key.data() + family.size();
+                for (const char ch : name) *at++ = static_cast<char>(vb::lowerAsciiByte(ch));
+                if (!kept.facts.count(key)) return std::string(name);
+            }
+            return std::nullopt;
+        }
+    }
+    // A schema whose version could not be read keeps nothing: each name is read on its own.
+    for (const std::string_view name : names.subspan(1))
+        if (schemaFactOfFamily(handle, family, family + lowerAscii(name), readAll).empty()) return std::string(name);
+    return std::nullopt;
 }
 
 std::vector<std::string> columnFills(sqlite3* handle, const std::string& table) {

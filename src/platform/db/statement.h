@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -110,6 +112,13 @@ std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, boo
 // knows (family + name), kept as one; a key it did not give has an empty list.
 std::vector<std::string> schemaFactOfFamily(
     sqlite3* handle, const std::string& family, const std::string& key,
+    const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
+
+// The first of names whose key (family + the name in small letters) the family's read does
+// not give under the schema as it stands; none when it gives every one. One look at the
+// schema's version answers them all.
+std::optional<std::string> firstNotInFamily(
+    sqlite3* handle, const std::string& family, std::span<const std::string_view> names,
     const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
 
 // How an insert that names no columns fills each column of the file's table that it is

@@ -1,0 +1,21 @@
+// The tables and views the installation makes in each database file it ships, as its
+// build made them (data/tools/table_list over the built files): a database of that name
+// that lacks one of them is damaged, whatever step would have read the table. The build
+// marks each database it makes with one application id in its header, by which a file is
+// known as the installation's.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace facetrix::db {
+
+// Whether an application id is the one the installation's build writes into its databases.
+bool installationDatabaseId(std::uint32_t applicationId);
+
+// The tables and views of the shipped database of that file name (letter case aside), in
+// the order the build made them; none for a file the installation does not ship.
+std::span<const std::string_view> installedTables(std::string_view fileName);
+
+}  // namespace facetrix::db
