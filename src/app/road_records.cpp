@@ -37,14 +37,20 @@ namespace {
 // a database that lacks a table of the installation's, else the batch's commit decides.
 // Without a batch a road wrote straight to the file, which took the stone's records unless
 // the file could not be written at all.
-std::optional<std::string> notKept(Program& program, db::WriteBatch& writes) {
-    if (!program.app.recordsRefused.empty()) return program.app.recordsRefused;
+struct NotKept {
+    std::string why;
+    bool lacksTable = false;  // the file is short of a table: writing again cannot mend it
+};
+std::optional<NotKept> notKept(Program& program, db::WriteBatch& writes) {
+    if (!program.app.recordsRefused.empty()) return NotKept{program.app.recordsRefused};
     // A database that lacks a table of the installation's would keep a part of the stone.
     if (writes.active() && writes.holdsChanges())
-        if (std::string lack = reportsDatabaseLack(program); !lack.empty()) return lack;
-    if (!writes.active() && program.app.wholeStoneWritten && !writes.problem().empty()) return writes.problem();
+        if (std::string lack = reportsDatabaseLack(program); !lack.empty()) return NotKept{lack, true};
+    if (!writes.active() && program.app.wholeStoneWritten && !writes.problem().empty())
+        return NotKept{writes.problem()};
     if (!writes.active()) return std::nullopt;
-    return vb::firstFailureEnds([&] { writes.commit(); });
+    if (auto failure = vb::firstFailureEnds([&] { writes.commit(); })) return NotKept{*failure};
+    return std::nullopt;
 }
 
 // The grader's dialogs while a road runs: before each one waits for the grader, the
@@ -98,7 +104,8 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     }
     app.refusedRecordsKept = writes.keptForNext();
     plansNotStored(program, app.refusedRecordsKept);
-    app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
+    app.shownNotStored = file.string() + " did not take the records of this step. " + failure->why + ".";
+    const char* once = failure->lacksTable ? kOnceTableBack : kOnceWritable;
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
@@ -108,9 +115,10 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
                                    "held before them.")
          : app.refusedRecordsKept
              ? std::string("\r\nThe stone is shown but not stored: the file holds what it held before this step, "
-                           "and the records of this step are kept for it: the next step stores them once the "
-                           "file can be written again.")
-             : "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + storeAgainText(program));
+                           "and the records of this step are kept for it: the next step stores them once " +
+                           std::string(once) + ".")
+             : "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " +
+                   storeAgainText(program, once));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "

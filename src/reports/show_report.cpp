@@ -83,12 +83,11 @@ std::string notStoredReason(const Program& program) {
     return why.empty() ? std::string() : "the stone shown is not stored. " + why;
 }
 
-std::string storeAgainText(const Program& program) {
+std::string storeAgainText(const Program& program, const char* once) {
+    const std::string start = std::string("Once ") + once + ", ";
     if (program.input.ShownIdentity.road == StoneRoad::ReportWindow)
-        return "Once the file can be written again, MULTIGRADE or Load Reports on the report window stores the "
-               "stone's grades again.";
-    return "Once the file can be written again, Refresh Reports (or any step that records the stone) stores the "
-           "stone shown whole, with its edits.";
+        return start + "MULTIGRADE or Load Reports on the report window stores the stone's grades again.";
+    return start + "Refresh Reports (or any step that records the stone) stores the stone shown whole, with its edits.";
 }
 
 void writeLoadReportsHandOver(Program& program, const std::string& path) {

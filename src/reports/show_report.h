@@ -17,8 +17,12 @@ enum class Display { Main, ReportWindow };
 std::string notStoredReason(const Program& program);
 // What brings the stone shown and the one stored together again, named for the window the
 // stone is graded on: a later step that records the stone stores it whole
-// (src/app/road_records.cpp).
-std::string storeAgainText(const Program& program);
+// (src/app/road_records.cpp), once the file is fit again (`once`: kOnceWritable, or
+// kOnceTableBack for a file that lacks a table of the installation's).
+inline constexpr const char* kOnceWritable = "the file can be written again";
+inline constexpr const char* kOnceTableBack =
+    "the file has that table again (its backup put back, or the program installed again)";
+std::string storeAgainText(const Program& program, const char* once = kOnceWritable);
 
 // frmgrading.ShowReport: shows the report file at path (a name without folder is taken
 // from the "Report" folder) in the main window's display at the current zoom, or hands it

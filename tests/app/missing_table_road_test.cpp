@@ -174,6 +174,9 @@ TEST_P(MissingTable, IsNamedAndNoRecordHoldsAPartOfAStone) {
                                    records.string() + " is damaged: it lacks its table " + table + "."),
                       std::string::npos)
                 << prompts;
+            // Writing again cannot mend a file short of a table: the grader is told what can.
+            EXPECT_NE(prompts.find("the file has that table again"), std::string::npos) << prompts;
+            EXPECT_EQ(prompts.find("can be written again"), std::string::npos) << prompts;
             EXPECT_EQ(dumpDatabase(records, kept).rows, before.rows);
         } else {
             EXPECT_NE(prompts.find(said(file.string(), table, walk.consequence)), std::string::npos) << prompts;
