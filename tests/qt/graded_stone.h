@@ -59,12 +59,12 @@ inline std::string sampleWith(const TempFolder& folder, const char* sample, cons
     return file.string();
 }
 
-class GradedStone {
+class GradedInstallation {
 public:
     // options: lines of "YKExportParam.txt" besides the installation's; settings: a
     // setting's key, name and value each.
-    explicit GradedStone(const char* sample, const std::string& options = "",
-                         const std::vector<std::array<const char*, 3>>& settings = {}) {
+    explicit GradedInstallation(const char* sample, const std::string& options = "",
+                                const std::vector<std::array<const char*, 3>>& settings = {}) {
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -77,7 +77,7 @@ public:
             ADD_FAILURE() << "the road ended the program";
         }
     }
-    ~GradedStone() { program.forms.closeDown(); }
+    ~GradedInstallation() { program.forms.closeDown(); }
 
     std::shared_ptr<reports::Report> open(const std::string& name) {
         auto report = reportEngine(program).OpenReport((home / "Report" / name).string(), 1);

@@ -66,7 +66,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(ReportPages, EveryShippedReportOfEveryShapeFitsItsPages) {
     for (const char* sample : {"older_generation.txt", "oval.txt"}) {
-        GradedStone stone(sample);
+        GradedInstallation stone(sample);
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(stone.home / "Report")) {
             const std::string name = entry.path().filename().string();
@@ -81,7 +81,7 @@ TEST(ReportPages, EveryShippedReportOfEveryShapeFitsItsPages) {
 }
 
 TEST(ReportPages, ALandscapeReportPrintsLandscapeAndAPortraitOnePortrait) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     std::string size;
     stone.pdfText("Brilliant_LabPairs.rpt", &size);
     EXPECT_NE(size.find("842 x 595"), std::string::npos) << size;
@@ -102,7 +102,7 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
     for (const Case c : {Case{"older_generation.txt", "Brilliant_Full.rpt", "RoundCutSym", 8},
                          Case{"oval.txt", "Oval_Full.rpt", "FancyRoundCutSym", 1}}) {
         SCOPED_TRACE(c.report);
-        GradedStone stone(c.sample);
+        GradedInstallation stone(c.sample);
         const std::string text = stone.pdfText(c.report);
         const auto labs = rows(stone.home / "Reports.mdb",
                                std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
@@ -138,7 +138,7 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
 
 // The diagram's figures, each in the display format, and the measurements beside it.
 TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     const std::string text = stone.pdfText("Brilliant_Full.rpt");
     for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%",
                                "Pavilion 40.80\u00b0", "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
@@ -150,7 +150,7 @@ TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
 // A poorly cut stone recut in EX symmetry: the recut report names each candidate by its
 // target grade column.
 TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
-    GradedStone stone("poor_stone.txt");
+    GradedInstallation stone("poor_stone.txt");
     int16_t ex = 0;
     Command11_Click(stone.program, ex);
     const std::string text = stone.pdfText("Brilliant_Recut.rpt");
@@ -176,7 +176,7 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
 // its sub-grades; the FacetWare report gives the GIA cut grade, each figure's unit, and the
 // girdle and the culet in words on both sides.
 TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     const std::string full = stone.pdfText("Brilliant_Full.rpt");
     for (const char* word : {"NON, SML, MED", "NEG, MOD, SIG, STG", "Deduction ", "Kozibe "})
         EXPECT_NE(full.find(std::string("\n") + word), std::string::npos) << word << "\n" << full;
@@ -205,7 +205,7 @@ TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
 
 // Every page of every report names the stone, the date and its number of the pages.
 TEST(ReportPages, EveryPageNamesTheStoneTheDateAndItsNumber) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     for (const char* name : {"Brilliant_Full.rpt", "Brilliant_LabPairs.rpt", "Brilliant_Recut.rpt"}) {
         SCOPED_TRACE(name);
         const auto report = stone.open(name);
@@ -241,7 +241,7 @@ TEST(ReportPages, TheRichTextCarriesThePageAndItsTablesFit) {
     };
     const Case cases[] = {{"Brilliant_LabPairs.rpt", "\\paperw16838\\paperh11906", true, 15477},
                           {"Brilliant_Full.rpt", "\\paperw11906\\paperh16838", false, 10545}};
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
         const auto report = stone.open(c.report);
@@ -270,7 +270,7 @@ TEST(ReportPages, TheRichTextCarriesThePageAndItsTablesFit) {
 // The workbook export: figures as numbers with their unit in the heading or the row's
 // label, the report's paper and orientation, the footer in the page footer.
 TEST(ReportPages, TheWorkbookHoldsFiguresAsNumbersWithTheirUnits) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     const auto report = stone.open("Brilliant_Full.rpt");
     const auto file = stone.root.path() / "report.xlsx";
     report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTExcel, false, false, true, false, file.string()};
@@ -296,7 +296,7 @@ TEST(ReportPages, TheWorkbookHoldsFiguresAsNumbersWithTheirUnits) {
 // The extensive GIA border check with a pavilion allowance that crosses a grade: every
 // mark the road stored in BorderLine is on the report's page, on its part's line.
 TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
-    GradedStone stone(
+    GradedInstallation stone(
         "older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
         {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}}, {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
     const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
@@ -324,7 +324,7 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
 // The master stone's measured values and differences with as many decimals as its
 // references, whatever the stored number's binary form.
 TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     sqlScript(stone.home / "Reports.mdb",
               "update Master set Measured = 6.4999999999, Difference = 0.0499999999999972, Result = 'Not OK' "
               "where Parameter = 'DIAMETER_MM';"
@@ -367,7 +367,7 @@ TEST(ReportPages, EachShapesReportsShowTheMeasuresItsTablesHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        GradedStone stone(c.sample.c_str());
+        GradedInstallation stone(c.sample.c_str());
         const std::string full = stone.pdfText(c.shape + std::string("_Full.rpt"));
         const std::string data = stone.pdfText(c.shape + std::string("_StoneData.rpt"));
         for (const auto& part : c.full) EXPECT_NE(full.find(part), std::string::npos) << part << "\n" << full;

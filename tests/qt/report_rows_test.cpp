@@ -118,7 +118,7 @@ std::vector<std::string> rtfTexts(const RtfDocument& doc) {
 // together, so that a table that fits a page moves to the next one whole, as the PDF's
 // does: the full report's sub-grade table is taller than the rest of its first page.
 TEST(ReportRows, EveryRichTextTableRepeatsItsHeadingRowOnEveryPage) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     const RtfDocument doc = readRtf(stone.rtf("Brilliant_Full.rpt"));
     ASSERT_GE(doc.tables.size(), 5u);
     for (const auto& table : doc.tables) {
@@ -164,7 +164,7 @@ TEST(ReportRows, TheDiameterRangeRunsFromTheSmallestToTheLargest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample + " " + c.scanOfAnotherStone);
-        GradedStone stone(c.sample.c_str());
+        GradedInstallation stone(c.sample.c_str());
         const auto db = stone.home / "Reports.mdb";
         if (*c.scanOfAnotherStone) {
             sqlScript(db, c.scanOfAnotherStone);
@@ -211,7 +211,7 @@ std::string withoutMark(std::string figure) {
 TEST(ReportRows, TheFacetWareColumnsShowTheStoneAndItsRecut) {
     for (const bool recut : {false, true}) {
         SCOPED_TRACE(recut ? "recut" : "not recut");
-        GradedStone stone(recut ? "poor_stone.txt" : "older_generation.txt");
+        GradedInstallation stone(recut ? "poor_stone.txt" : "older_generation.txt");
         if (recut) {
             int16_t ex = 0;
             Command11_Click(stone.program, ex);
@@ -265,7 +265,7 @@ TEST(ReportRows, AFancyStonesRecutReportGivesItsLengthWidthAndGrades) {
     for (const Case& c : {Case{"oval.txt", "Oval", "FancyRoundCutSym", "6.460", "6.440"},
                           Case{"princess.txt", "Princess", "PrinceCutSym", "5.500", "5.450"}}) {
         SCOPED_TRACE(c.shape);
-        GradedStone stone(c.sample);
+        GradedInstallation stone(c.sample);
         const RtfDocument doc = readRtf(stone.rtf(c.shape + std::string("_Recut.rpt")));
         EXPECT_EQ(tableHeaded(doc, "Diameter (mm)"), nullptr);
         EXPECT_EQ(tableHeaded(doc, "AGS"), nullptr);
@@ -297,7 +297,7 @@ TEST(ReportRows, AFancyStonesRecutReportGivesItsLengthWidthAndGrades) {
 // of its own; and the key's "Deduction" naming the laboratory that grades it, where the
 // one that does not shows "-".
 TEST(ReportRows, EveryFigureHasItsUnitAndEveryLaboratoryItsOwnWords) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     const RtfDocument stoneData = readRtf(stone.rtf("Brilliant_StoneData.rpt"));
     const auto* values = tableHeaded(stoneData, "Measurement");
     ASSERT_NE(values, nullptr);
@@ -338,7 +338,7 @@ TEST(ReportRows, EveryFigureHasItsUnitAndEveryLaboratoryItsOwnWords) {
 // heading: the full report and the stone-data page in their measurements table alone, the
 // summary, which has no such table, as a table headed "Proportions".
 TEST(ReportRows, TheDiagramsFiguresStandOnceUnderAHeading) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     for (const char* name : {"Brilliant_Full.rpt", "Brilliant_StoneData.rpt", "Brilliant_Summary.rpt"}) {
         SCOPED_TRACE(name);
         const RtfDocument doc = readRtf(stone.rtf(name));

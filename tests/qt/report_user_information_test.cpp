@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> sheetLine(const testing::ReadSh
 // The details as the reports show them, in every format: each line of `lines` in the PDF (as
 // pdftotext lays it out), in a row of the rich text's tables and in a row of the workbook,
 // the real weight a number there and every other value a text as typed.
-void expectDetailsInEveryFormat(GradedStone& stone, const std::string& report,
+void expectDetailsInEveryFormat(GradedInstallation& stone, const std::string& report,
                                 const std::vector<std::vector<std::string>>& lines) {
     SCOPED_TRACE(report);
     const std::string pdf = stone.pdfText(report);
@@ -118,7 +118,7 @@ const char* const kReports[] = {"Full", "StoneData", "FacetWare", "Summary", "Re
 TEST(ReportUserInformation, TheTypedDetailsStandOnEveryCustomersReportInEveryFormat) {
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.file);
-        GradedStone stone(sample.file);
+        GradedInstallation stone(sample.file);
         // Nothing typed: no details, none in the printout.
         for (const char* name : kReports)
             EXPECT_EQ(stone.pdfText(std::string(sample.shape) + "_" + name + ".rpt").find("Production details"),
@@ -163,7 +163,7 @@ TEST(ReportUserInformation, TheTypedDetailsStandOnEveryCustomersReportInEveryFor
 // frame: each report shows "-" for those, never the first stone's; with every detail
 // emptied the block is gone.
 TEST(ReportUserInformation, ASecondStoneWithDetailsEmptiedShowsNoneOfTheFirstStones) {
-    GradedStone stone("older_generation.txt");
+    GradedInstallation stone("older_generation.txt");
     platform::ScriptedDialogs dialogs;
     stone.program.useDialogs(dialogs);
     sqlScript(stone.home / "Reports.mdb", kTyped);

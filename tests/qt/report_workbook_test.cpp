@@ -29,7 +29,7 @@ using testing::ReadWorkbook;
 
 // The report exported as a workbook, as the "Export" button writes it; kept beside the
 // test build for a person to print from an office suite.
-std::filesystem::path exportWorkbook(GradedStone& stone, const std::string& report, const std::string& keptAs) {
+std::filesystem::path exportWorkbook(GradedInstallation& stone, const std::string& report, const std::string& keptAs) {
     const auto file = stone.exported(report, reports::crEFTExcel);
     const std::filesystem::path kept = std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks";
     std::filesystem::create_directories(kept);
@@ -107,7 +107,7 @@ int printedPages(const ReadSheet& sheet) {
     return static_cast<int>(std::ceil(rowsHeight * scale / ((height - sheet.margins[2] - sheet.margins[3]) * 72)));
 }
 
-int pdfPages(GradedStone& stone, const std::string& report) {
+int pdfPages(GradedInstallation& stone, const std::string& report) {
     const auto pdf = stone.exported(report, reports::crEFTPortableDocFormat);
     const std::string info = commandOutput("pdfinfo '" + pdf.string() + "'");
     const size_t at = info.find("Pages:");
@@ -146,9 +146,9 @@ const char* const kReports[] = {"Full", "LabPairs", "BorderLine", "Recut", "Face
 
 // Every report of every sample: each sample graded (and recut, and its production details
 // typed, where it asks for it), then each of its reports.
-void forEveryReport(const std::function<void(GradedStone&, const Sample&, const char*)>& each) {
+void forEveryReport(const std::function<void(GradedInstallation&, const Sample&, const char*)>& each) {
     for (const Sample& sample : kSamples) {
-        GradedStone stone(sample.file);
+        GradedInstallation stone(sample.file);
         if (sample.recut) {
             int16_t ex = 0;
             Command11_Click(stone.program, ex);
@@ -163,7 +163,7 @@ void forEveryReport(const std::function<void(GradedStone&, const Sample&, const 
 }
 
 TEST(ReportWorkbook, EveryReportOfEverySamplePrintsToItsPageWithEveryTextInside) {
-    forEveryReport([](GradedStone& stone, const Sample& sample, const char* report) {
+    forEveryReport([](GradedInstallation& stone, const Sample& sample, const char* report) {
         const std::string name = std::string(sample.shape) + "_" + report;
         SCOPED_TRACE(std::string(sample.file) + " " + name);
         const ReadWorkbook book = readWorkbook(exportWorkbook(stone, name + ".rpt", name + "-" + sample.file));
@@ -250,7 +250,7 @@ TEST(ReportWorkbook, AnOfficeSuitePrintsEveryWorkbookWhole) {
     std::vector<std::filesystem::path> files;
     std::vector<std::string> names;
     std::vector<ReadSheet> sheets;
-    forEveryReport([&](GradedStone& stone, const Sample& sample, const char* report) {
+    forEveryReport([&](GradedInstallation& stone, const Sample& sample, const char* report) {
         const std::string name = std::string("printed-") + sample.shape + "_" + report + "-" + sample.file;
         const auto file = exportWorkbook(stone, std::string(sample.shape) + "_" + report + ".rpt", name);
         files.push_back(std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks" / (name + ".xlsx"));
@@ -280,7 +280,7 @@ std::vector<std::pair<double, std::string>> numbersOfRow(const ReadSheet& sheet,
 
 TEST(ReportWorkbook, EachFigureIsANumberInACellOfItsOwn) {
     {
-        GradedStone stone("older_generation.txt");
+        GradedInstallation stone("older_generation.txt");
         const ReadSheet full = readWorkbook(exportWorkbook(stone, "Brilliant_Full.rpt", "figures-full")).sheets.at(0);
         // The diameter's range: two numbers in millimetres, each on a row named by its end.
         const auto smallest = numbersOfRow(full, "Diameter, smallest (mm)");
@@ -307,7 +307,7 @@ TEST(ReportWorkbook, EachFigureIsANumberInACellOfItsOwn) {
         }
     }
     {
-        GradedStone stone("oval.txt");
+        GradedInstallation stone("oval.txt");
         const ReadSheet full = readWorkbook(exportWorkbook(stone, "Oval_Full.rpt", "figures-oval")).sheets.at(0);
         for (const char* label : {"Length (mm)", "Width (mm)", "Depth (mm)"})
             EXPECT_EQ(numbersOfRow(full, label).size(), 1u) << label;
@@ -315,7 +315,7 @@ TEST(ReportWorkbook, EachFigureIsANumberInACellOfItsOwn) {
     {
         // The recut's figures that differ from the stone as loaded: each a number, its mark
         // in the cell beside it.
-        GradedStone stone("poor_stone.txt");
+        GradedInstallation stone("poor_stone.txt");
         int16_t ex = 0;
         Command11_Click(stone.program, ex);
         const ReadSheet recut =
