@@ -32,11 +32,7 @@ void forgetSymmetry(Program& program) {
     s.SymGrade = vb::Variant();
     s.SymGradeMinus = s.SymGradePlus = 0;
     s.SymGradeColor.clear();
-    const SymmetryState fresh;
-    s.SymRecutTarget = fresh.SymRecutTarget;
-    s.SymRecutToEx = fresh.SymRecutToEx;
-    s.SymRecutLimitG1 = fresh.SymRecutLimitG1;
-    s.SymRecutLimitG3 = fresh.SymRecutLimitG3;
+    s.setRecutAim({});
     s.SymRecutRequested = false;
 }
 

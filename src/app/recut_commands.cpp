@@ -258,10 +258,12 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     // the box the focus named last runs on it (a girdle maximum named thinned the proposal).
     // The GIA sets the search works on are the loaded stone's again once it is done.
     const ParamArray asLoaded = input.ActualParams;
+    const double factorAsLoaded = input.ActualWeightFactor;
     const GiaRoundedParamSet roundedAsLoaded = input.GiaRoundedParams;
     const MeasuredParams measuredAsLoaded = input.MeasuredParamSet;
     step([&] { MnuLoadHPData_ClickK(program); });
     input.ActualParams = asLoaded;
+    input.ActualWeightFactor = factorAsLoaded;
     step([&] { mainwin::setWeightCaption(program, input.ActualParams[stone::Weight] + "C"); });
     program.grading.ChangedParamIndex = stone::WholeSetChanged;
     step([&] { input.ScanValuesMode = false; });

@@ -419,6 +419,7 @@ void MnuOpen_Click(Program& program) {
     // stone weighs what that edit of the loaded stone gives, and the stone as loaded, taken
     // again ("RELOAD ACTUAL DATA"), weighs what its scan gives.
     step([&] { input.WeightFactor = xWGT::LoadedWeightFactor(input, semi != 0); });
+    input.ActualWeightFactor = input.WeightFactor;
     step([&] { mainwin::setBoxVisible(program, 40, false); });
     input.ScanValuesMode = true;
     input.PrevCrownHeight = P[stone::CrownHeight];

@@ -55,6 +55,16 @@ inline std::size_t symmetryDetailIndex(int row, int column) { return static_cast
 // name in column 0, the stone's value in column 1 (element 55), taken when the stone loads.
 constexpr int kLgmDevRow = 27;
 
+// The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR), whether EX
+// was asked for, the allowances on the findg1 and findg3 ladders. A stone loaded has the
+// first; a recut in symmetry sets its own.
+struct SymmetryRecutAim {
+    int16_t target = 1;
+    bool toEx = false;
+    float limitG1 = 0.7f;
+    vb::Variant limitG3 = 1.0;
+};
+
 struct SymmetryState {
     SymmetryState();
     ~SymmetryState();
@@ -63,11 +73,16 @@ struct SymmetryState {
 
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
-    // The recut side of the proposal the "Actual" view put aside, with that proposal: the
-    // "Recut" view that brings exactly it back brings its side back too. None for a new stone.
+    SymmetryRecutAim recutAim() const { return {SymRecutTarget, SymRecutToEx, SymRecutLimitG1, SymRecutLimitG3}; }
+    void setRecutAim(const SymmetryRecutAim& aim);
+    // The proposal the "Actual" view put aside, with what it keeps of its own: the recut side
+    // of its symmetry, its symmetry target and its weight factor. The "Recut" view that brings
+    // exactly it back brings them back too. None for a new stone.
     struct RecutSideAside {
         std::vector<std::string> proposal;
         SymmetryTable table;
+        SymmetryRecutAim aim;
+        double weightFactor = 1;
     };
     std::optional<RecutSideAside> RecutSideKept;
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
@@ -81,13 +96,12 @@ struct SymmetryState {
     // the stone's LGM_DEV value.
     SymmetryDetailArray SymmetryDetails{};
 
-    // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),
-    // whether EX was asked for, the allowances on the findg1 and findg3 ladders, and
-    // whether the recut command is loading the GIA symmetry window.
-    int16_t SymRecutTarget = 1;
-    bool SymRecutToEx = false;
-    float SymRecutLimitG1 = 0.7f;
-    vb::Variant SymRecutLimitG3 = 1.0;
+    // The recut-in-symmetry target (SymmetryRecutAim's fields), and whether the recut command is
+    // loading the GIA symmetry window.
+    int16_t SymRecutTarget = SymmetryRecutAim{}.target;
+    bool SymRecutToEx = SymmetryRecutAim{}.toEx;
+    float SymRecutLimitG1 = SymmetryRecutAim{}.limitG1;
+    vb::Variant SymRecutLimitG3 = SymmetryRecutAim{}.limitG3;
     bool SymRecutRequested = false;
 
     // The single symmetry classifier, created on first use.

@@ -88,6 +88,13 @@ bool pavilionValue(int index) {
            index == stone::CuletMm;
 }
 
+// A change that may move a girdle extreme or the millimetres it is measured in: a girdle
+// value, the diameter, or no value named.
+bool movesGirdleExtremes(int index) {
+    return index < 0 || index > kLastStoneParam || (index >= stone::GirdleBezel && index <= stone::GirdleNarrowMaxMm) ||
+           index == stone::Diameter || index == stone::DiameterMax || index == stone::DiameterMin;
+}
+
 // The value named and its text as they stand now.
 GradingState::TakenValue namedValue(const Program& program, int index) {
     return {index, program.input.StoneParams.at(static_cast<std::size_t>(index))};
@@ -188,8 +195,12 @@ double manualDerivation(Stone& st, ManualChange change) {
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
     // A value picked changes that value alone: the girdle means stay as they stand, but where
-    // the bezel girdle's own rule sets every extreme from it.
-    st.girdleMeansKept = change == ManualChange::PickedValue && i != stone::GirdleBezel;
+    // the bezel girdle's own rule sets every extreme from it. Nor does a value typed or
+    // stepped that moves no girdle extreme take the means again: a proposal's girdle is no
+    // mean of its extremes (its recut links keep it), and a star typed on it moved the girdle
+    // and the held total depth with it.
+    st.girdleMeansKept = (change == ManualChange::PickedValue && i != stone::GirdleBezel) ||
+                         (change != ManualChange::WholeSet && !movesGirdleExtremes(i));
     takeEditedBox(st, i);
     // A total depth given for itself (typed, stepped or picked) is the one the parts are
     // brought to, whatever its lock says: the sum would put the one before back.

@@ -125,6 +125,13 @@ void showActualValues(Program& program) {
     vb::step([&] {
         mainwin::setPanelRow(program, panelRow::GiaGirdleThickness, ResultPanel{}[panelRow::GiaGirdleThickness]);
     });
+    // The proposal's symmetry target and weight factor go aside with it; the stone as loaded
+    // has its own (a recut's target would weigh it and choose its recut columns).
+    auto& symmetry = program.symmetry;
+    const SymmetryRecutAim proposalAim = symmetry.recutAim();
+    const double proposalWeightFactor = input.WeightFactor;
+    symmetry.setRecutAim({});
+    input.WeightFactor = input.ActualWeightFactor;
     MnuActual_Click(program);
     // No check ran for it (the option is off, or the laboratory's check writes no table):
     // the border-line table keeps no mark of the stone before, as after a load.
@@ -132,9 +139,9 @@ void showActualValues(Program& program) {
         vb::step([&] { program.common.ReportConnection.execute("Delete from BorderLine"); });
     // Nor has its symmetry a recut: the GIA symmetry record holds none, as after its load.
     // The proposal put aside keeps its own, for the "Recut" view.
-    program.symmetry.RecutSideKept =
-        SymmetryState::RecutSideAside{input.RecutParams, program.symmetry.RecutSymDetailTable};
-    program.symmetry.RecutSymDetailTable = {};
+    symmetry.RecutSideKept = SymmetryState::RecutSideAside{input.RecutParams, symmetry.RecutSymDetailTable, proposalAim,
+                                                           proposalWeightFactor};
+    symmetry.RecutSymDetailTable = {};
     clearRecutSymmetry(program);
     if (giaSymmetryGraded(program)) vb::step([&] { refreshGiaSymmetry(program); });
     // The records and the print follow whenever the view moved a value: after an edit, and
@@ -155,12 +162,16 @@ void MnuRecut_Click(Program& program) {
     // The recut search's proposal that the "Actual" view put aside is driven by it again.
     if (input.RecutDrivenKept && *input.RecutDrivenKept == input.RecutParams) input.FacetWareValuesSet = true;
     // And it comes back whole: values of its own are no values as loaded (the culet as
-    // scanned stays the proposal's), and the recut side of its symmetry comes with it, which
-    // the GIA symmetry record stores again for the proposal shown.
+    // scanned stays the proposal's), and the recut side of its symmetry, its symmetry target
+    // and its weight factor come with it; the GIA symmetry record stores the side again for
+    // the proposal shown.
     if (!sameStoneValues(input.StoneParams, input.ActualParams)) input.ScanValuesMode = false;
     auto& symmetry = program.symmetry;
-    if (symmetry.RecutSideKept && symmetry.RecutSideKept->proposal == input.RecutParams)
+    if (symmetry.RecutSideKept && symmetry.RecutSideKept->proposal == input.RecutParams) {
         symmetry.RecutSymDetailTable = symmetry.RecutSideKept->table;
+        symmetry.setRecutAim(symmetry.RecutSideKept->aim);
+        input.WeightFactor = symmetry.RecutSideKept->weightFactor;
+    }
     deriveOnly(program);
     FindClass(program, 1);
     if (giaSymmetryGraded(program)) vb::step([&] { refreshGiaSymmetry(program); });

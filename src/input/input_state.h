@@ -151,6 +151,9 @@ struct InputState {
     std::string LgmValue;  // crown plus pavilion angle
     std::string GirdleHeightMethod;
     double WeightFactor = 1;
+    // The weight factor of the stone as loaded (a recut in symmetry scales the current one by
+    // its target's allowance): the "Actual" view gives it back with the stone's values.
+    double ActualWeightFactor = 1;
     double SpreadPercent = 0;  // the stone's spread, set by the weight estimate and the engines
 
     // Reference values of the stone as loaded or as before the next edit.

@@ -278,6 +278,7 @@ void showValuesAsRead(Program& program) {
     // The stone as loaded: the Actual view (which the FacetWare record runs during the
     // Load Reports road, before the road keeps its own copy) restores it from here.
     input.ActualParams = P;
+    input.ActualWeightFactor = input.WeightFactor;
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
 }
 

@@ -42,6 +42,13 @@ MainSYM& SymmetryState::SymEngine(Program& program) {
 SymmetryState::SymmetryState() = default;
 SymmetryState::~SymmetryState() = default;
 
+void SymmetryState::setRecutAim(const SymmetryRecutAim& aim) {
+    SymRecutTarget = aim.target;
+    SymRecutToEx = aim.toEx;
+    SymRecutLimitG1 = aim.limitG1;
+    SymRecutLimitG3 = aim.limitG3;
+}
+
 db::Recordset& MainSYM::query(const std::string& sql, const std::vector<vb::Variant>& params) {
     if (rs_.isOpen()) rs_.close();
     rs_.open(program_.common.ClassConnection, sql, params);

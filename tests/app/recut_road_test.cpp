@@ -961,3 +961,52 @@ TEST(RecutRoad, HeldValuesKeepTheirValuesThroughAGirdleChangeOfAProposal) {
         }
     }
 }
+
+// A value typed into a box of a recut proposal changes that value and what the rules derive
+// from it, never a value the grader holds nor a value nobody changed: "Recut in [EX] Sym" on
+// the poor stone (its total depth held as installed), then a star, a lower half or a culet
+// typed. The girdle values stay as the boxes showed them, as on the stone as loaded, and so
+// does the held total depth where the value typed is no part of it (a star of 50.2 on the
+// proposal moved the bezel girdle 3.40 to 3.41 %, the bone girdle 3.37 to 3.36 %, the narrow
+// girdle 1.21 to 1.2 % and the held total depth 63.04 to 63.05 %). A culet typed goes past the
+// total depth's lock, as a typed value is meant to: the pavilion and the total depth follow it.
+TEST(RecutRoad, AValueTypedOnAProposalMovesNoHeldValueNorTheGirdle) {
+    struct Typed {
+        int box;
+        const char* value;
+        bool passesTotalDepthLock;
+    };
+    const Typed typed[] = {{stone::Star, "50.2", false}, {stone::LowerHalf, "80", false}, {stone::Culet, "1.5", true}};
+    const int girdle[] = {stone::GirdleBezel,   stone::GirdleBezelMm,  stone::GirdleBone,      stone::GirdleBoneMm,
+                          stone::GirdleNarrow,  stone::GirdleNarrowMm, stone::GirdleBezelMin,  stone::GirdleBezelMax,
+                          stone::GirdleBoneMin, stone::GirdleBoneMax,  stone::GirdleNarrowMin, stone::GirdleNarrowMax};
+    for (const bool proposal : {true, false}) {
+        for (const Typed& c : typed) {
+            SCOPED_TRACE(std::string("box ") + std::to_string(c.box) + " typed " + c.value +
+                         (proposal ? " on the proposal" : " on the stone as loaded"));
+            GradedHome t("poor_stone.txt");
+            t.road();
+            auto& w = t.window();
+            if (proposal) w.recutGradeSymButtons[0].click();
+            ASSERT_EQ(t.program.input.ProposalShown, proposal);
+            ASSERT_EQ(w.CheBx[stone::TotalDepth].Tag(), "1");
+            std::map<int, std::string> shown;
+            for (int box : girdle) shown[box] = w.TeBox[box].Text();
+            if (!c.passesTotalDepthLock)
+                for (int box : {stone::TotalDepth, stone::TotalDepthMm}) shown[box] = w.TeBox[box].Text();
+            auto& box = w.TeBox[c.box];
+            w.focusMoved(&box);
+            box.userEdit(c.value, 0);
+            w.keyDown(&box, 13, 0);
+            const ParamArray& P = t.program.input.StoneParams;
+            const auto v = [&](int i) { return vb::Val(P[static_cast<std::size_t>(i)]); };
+            EXPECT_EQ(v(c.box), vb::Val(c.value));
+            for (const auto& [i, text] : shown) {
+                EXPECT_EQ(w.TeBox[i].Text(), text) << "box " << i;
+                EXPECT_EQ(v(i), vb::Val(text)) << "value " << i;
+            }
+            EXPECT_NEAR(v(stone::TotalDepth), v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel),
+                        0.011);
+        }
+    }
+}

@@ -1,5 +1,6 @@
 // A recut command that ends with no stone to show (a search that finds no better stone, "G +"
-// or a border removal not kept) leaves the program as a fresh start of the same stone has it: a tile, an edit and PRINT after it
+// or a border removal not kept) and a recut proposal dropped with "RELOAD ACTUAL DATA" leave
+// the program as a fresh start of the same stone has it: a tile, an edit and PRINT after it
 // show, store and print what they do on the fresh start.
 
 #include "capturing_renderer.h"
@@ -35,8 +36,16 @@ struct Sample : GradedHome {
         for (int lab = 0; lab < 8; ++lab) classes.push_back(tabClass(lab));
         return classes;
     }
-    // Every cell of the reports database.
-    std::map<std::string, std::string> cells() { return databaseCells(home() / "Reports.mdb"); }
+    // Every cell of the reports database but those of the tables named.
+    std::map<std::string, std::string> cells(const std::vector<std::string>& left) {
+        auto all = databaseCells(home() / "Reports.mdb");
+        std::erase_if(all, [&](const auto& cell) {
+            for (const auto& table : left)
+                if (cell.first.starts_with(table + "[")) return true;
+            return false;
+        });
+        return all;
+    }
     void key(int code) { window().Form_KeyDown(code, 0); }
     CapturingRenderer printer;
 };
@@ -77,14 +86,34 @@ TEST(RecutWithoutProposal, LeavesTheProgramAsAFreshStartOfTheStone) {
         const char* what;
         std::function<void(GradedHome&)> variant;
         std::function<void(Sample&)> command;
+        // The candidate tables a dropped proposal leaves for the grader to take again.
+        std::vector<std::string> candidatesKept;
     };
+    const std::vector<std::string> candidates = {"YK08_AutoGrade_0", "YK08_AutoGrade_1", "YK08_AutoGrade_2",
+                                                 "YK08_AutoGrade_3"};
     const Case cases[] = {
-        {"key U on a stone of the best grade", nullptr, [](Sample& t) { t.key('U'); }},
-        {"AutoGRD on a stone of the best GIA grade", pavilionAtGiasBandEnd,
-         [](Sample& t) { t.window().ToolBar.userClick(t.window().ToolBar.Buttons("AutoGRD").Index()); }},
-        {"\"G +\" that finds nothing better", nullptr,
-         [](Sample& t) { t.program.forms.runUserRoad([&] { t.window().Gplus.Click(); }); }},
-        {"a border removal not kept", pavilionBorder, [](Sample& t) { t.window().Remove_border.Click(); }},
+        {"key U on a stone of the best grade", nullptr, [](Sample& t) { t.key('U'); }, {}},
+        {"AutoGRD on a stone of the best GIA grade",
+         pavilionAtGiasBandEnd,
+         [](Sample& t) { t.window().ToolBar.userClick(t.window().ToolBar.Buttons("AutoGRD").Index()); },
+         {}},
+        {"\"G +\" that finds nothing better",
+         nullptr,
+         [](Sample& t) { t.program.forms.runUserRoad([&] { t.window().Gplus.Click(); }); },
+         {}},
+        {"a border removal not kept", pavilionBorder, [](Sample& t) { t.window().Remove_border.Click(); }, {}},
+        {"\"Recut in [VG] Sym\", then RELOAD ACTUAL DATA", nullptr,
+         [](Sample& t) {
+             t.window().recutGradeSymButtons[1].click();
+             t.window().reloadActualButton.click();
+         },
+         candidates},
+        {"\"Recut in [VG] Sym\", then the \"Actual\" view", nullptr,
+         [](Sample& t) {
+             t.window().recutGradeSymButtons[1].click();
+             t.key('A');
+         },
+         candidates},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,7 +136,7 @@ TEST(RecutWithoutProposal, LeavesTheProgramAsAFreshStartOfTheStone) {
             run(fresh);
             run(t);
             EXPECT_EQ(t.tiles(), fresh.tiles());
-            EXPECT_EQ(differing(fresh.cells(), t.cells()), "");
+            EXPECT_EQ(differing(fresh.cells(c.candidatesKept), t.cells(c.candidatesKept)), "");
             EXPECT_EQ(t.printer.texts, fresh.printer.texts);
         }
     }
