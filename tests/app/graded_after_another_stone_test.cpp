@@ -110,7 +110,6 @@ struct Road {
     Setup setup;
     Step state;
     Step road;
-    const char* leftOut = nullptr;  // a follow-up this road is not yet tried with (see where)
 };
 
 // A road that grades the stone shown.
@@ -181,7 +180,6 @@ class GradedAfterAnotherStone : public ::testing::TestWithParam<Road> {};
 TEST_P(GradedAfterAnotherStone, TheStoneShownReadsAsOnAFreshStart) {
     const Road& road = GetParam();
     for (const FollowUp& followUp : kFollowUps) {
-        if (road.leftOut && std::string(road.leftOut) == followUp.name) continue;
         SCOPED_TRACE(followUp.name);
         const auto reading = [&](bool withRoad) {
             Desk t(road.setup);
