@@ -83,10 +83,20 @@ void semiPolishGirdle(Stone& st) {
     });
 }
 
-void totalDepthAndTable(Stone& st) {
-    const double s = st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
+// The total depth's parts: the pavilion, the crown and the girdle at the bezels.
+double totalDepthOfParts(Stone& st) {
+    return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
+}
+
+// The total depth, in % and in mm, as its parts add up.
+void totalDepthFollowsParts(Stone& st) {
+    const double s = totalDepthOfParts(st);
     step([&] { st.at(stone::TotalDepth) = fixed2(s); });
     step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
+}
+
+void totalDepthAndTable(Stone& st) {
+    totalDepthFollowsParts(st);
     step([&] {
         st.at(stone::Table) =
             fixed2(rounded(geometry::tableFromCrown(st.value(stone::CrownHeight), st.value(stone::CrownAngle)), 2));
@@ -111,17 +121,12 @@ void keepHeldValues(Stone& st, const ParamArray& before) {
                 st.at(stone::CrownAngle) = st.angleFromHeight(st.value(stone::CrownHeight), st.value(stone::Table));
             });
     }
-    const auto sum = [&] {
-        return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
-    };
     double d = 0;
-    if (st.locked(stone::TotalDepth) && step([&] { d = rounded(sum() - vb::CDbl(was(stone::TotalDepth)), 2); }) &&
-        d != 0)
+    if (st.locked(stone::TotalDepth) &&
+        step([&] { d = rounded(totalDepthOfParts(st) - vb::CDbl(was(stone::TotalDepth)), 2); }) && d != 0)
         takeUpBesideTheGirdle(st, d);
     if (st.P == before) return;
-    const double s = sum();
-    step([&] { st.at(stone::TotalDepth) = fixed2(s); });
-    step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
+    totalDepthFollowsParts(st);
 }
 
 }  // namespace
