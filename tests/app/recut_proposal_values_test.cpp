@@ -10,6 +10,7 @@
 #include "input/input_state.h"
 #include "reports/reports_state.h"
 #include "stone_variants.h"
+#include "support/main_window_load.h"
 #include "vb/number.h"
 
 #include <functional>
@@ -160,9 +161,7 @@ TEST(PrintedValues, AnEditedStonesPrintGivesItsEstimatedWeightNamedSo) {
     t.program.reports.renderer = &printer;
     t.road();
     auto& w = t.window();
-    w.focusMoved(&w.TeBox[stone::Diameter]);
-    w.TeBox[stone::Diameter].userEdit("6.300", 0);
-    w.keyDown(&w.TeBox[stone::Diameter], 13, 0);
+    typeIntoBox(w, stone::Diameter, "6.300");
     const ParamArray& P = t.program.input.StoneParams;
     ASSERT_EQ(P[stone::Diameter], "6.300");
     const auto actual = t.reportRow("YK08_ACTUAL");
@@ -194,12 +193,8 @@ TEST(GPlusRoad, ABezelMaximumMovedUnderItsMeanCarriesTheMeanAndMinimumAlong) {
     t.road();
     auto& w = t.window();
     w.TbPic[0].Click();
-    for (const auto& [box, text] :
-         {std::pair{stone::GirdleBezelMax, "5.00"}, std::pair{stone::GirdleBezelMin, "4.60"}}) {
-        w.focusMoved(&w.TeBox[box]);
-        w.TeBox[box].userEdit(text, 0);
-        w.keyDown(&w.TeBox[box], 13, 0);
-    }
+    typeIntoBox(w, stone::GirdleBezelMax, "5.00");
+    typeIntoBox(w, stone::GirdleBezelMin, "4.60");
     const ParamArray& P = t.program.input.StoneParams;
     ASSERT_EQ(vb::Val(P[stone::GirdleBezel]), 4.8);
     t.dialogs.clearCalls();
