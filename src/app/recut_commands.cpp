@@ -237,6 +237,25 @@ void symmetryStage(Program& program) {
     if (u >= 0 && u <= 3) step([&] { RecordRecutColumn(program, u); });
 }
 
+// The stone a symmetry recut proposes when its searches ended on no stone: the best column
+// recorded (EX first), else the stone its searches started from, graded again.
+void proposeRecordedOrStart(Program& program) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    int column = -1;
+    for (int t = 0; t <= 3 && column < 0; ++t)
+        if (program.recut.panel.cell(recutCell::at(recutCell::Weight, t)) != "-") column = t;
+    for (int k = 0; k <= kLastStoneParam; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (column >= 0)
+            P[i] = program.recut.RecutCandidates.at(i).at(static_cast<size_t>(column));
+        else if (k <= stone::DiameterMin && (k < stone::DiameterDeviation || k > stone::EstimatedWeight))
+            P[i] = input.ParamSnapshot[i];
+        step([&] { mainwin::setBoxText(program, k, P[i]); });
+    }
+    step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
+}
+
 }  // namespace
 
 bool recutToGradeSymmetry(Program& program, int16_t& Index) {
@@ -310,6 +329,9 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
         program.recut.RecutTarget = static_cast<int16_t>(i);
         step([&] { AutoGrade(program); });
     }
+    // A search may end on values no typed edit could make, which no column took: the stone
+    // proposed is then the best column recorded, else the stone the searches started from.
+    if (notProposable(program)) proposeRecordedOrStart(program);
     // The proposal's star and lower half stay out of the GIA set of the stone as loaded
     // (the record of its FacetWare figures and its GIA grading after "RELOAD ACTUAL DATA").
     input.GiaRoundedParams = roundedAsLoaded;
@@ -354,7 +376,7 @@ public:
     bool wholeCrown() const {
         return crownDisagreement(program_.input.StoneParams) <= std::max(crownDisagreement(params()), 0.05);
     }
-    bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
+    bool improved() { return !notProposable(program_) && giaClass() < giaClass_; }
     // What the step left that no polished diamond has, as a value typed that leaves it is
     // refused (a measure's extremes out of order, a value out of its range); none when it
     // holds.
@@ -364,8 +386,8 @@ public:
     // the held values kept that grade better under GIA or AGS and worse under neither.
     std::optional<std::string> whyNotBetter() {
         const auto& P = program_.input.StoneParams;
-        if (!recut::properStone(P)) return std::string("its values are no stone a recut may propose");
         if (const auto leaving = impossible()) return "it gives " + *leaving;
+        if (auto why = notProposable(program_)) return why;
         if (!wholeCrown())
             return "its crown height " + P[stone::CrownHeight] + " % does not fit its table " + P[stone::Table] +
                    " % and crown angle " + P[stone::CrownAngle] + " degrees";

@@ -266,11 +266,12 @@ std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, doub
     if (vb::Val(r.serial) == cGrade + sDeduction)
         suggestion = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
                                                  sField, searched(sLabs, pTable));
+    // The culet bands are lengths, as the engine grades the culet (pCuletMM).
     const AutoSubGrade ags[] = {
         {"Girdle_Bezel", r[GirdleBezel].serial, stone::GirdleBezelMax},
         {"Girdle_Bone", r[GirdleBone].serial, stone::GirdleBoneMax},
         {"Girdle_Narrow", r[GirdleNarrow].serial, stone::GirdleNarrowMin},
-        {"Culet", r[Culet].serial, stone::Culet},
+        {"Culet", r[Culet].serial, stone::Culet, true},
         {"LOWERFACET", r[LowerHalf].serial, stone::LowerGirdleDepth},
         {"STAR", r[gradeItem::Star].serial, stone::Star},
     };
@@ -279,7 +280,7 @@ std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, doub
         {"GIRDLE_BONE", r[GirdleBone].serial, stone::GirdleBoneMax},
         {"GIRDLE_NARROW", r[GirdleNarrow].serial, stone::GirdleNarrow},
         {"LOWERFACET", r[LowerHalf].serial, stone::LowerGirdleDepth},
-        {"CULET", r[Culet].serial, stone::Culet},
+        {"CULET", r[Culet].serial, stone::Culet, true},
     };
     if (gold_)
         fnc_.moveLimitingSubGrades(gold, r.serial, sDeduction, shared_.labConnection(lab_));

@@ -5,11 +5,13 @@
 
 #include "common/cut_geometry.h"
 #include "common/round_off.h"
+#include "engines/grading_host.h"
 #include "engines/main_fnc.h"
 #include "input/stone_params.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -276,27 +278,79 @@ std::string MainFNC::eAutoSuggestionSnapped(double pTable, double pPavilion, dou
     return text(eAutoSuggestion(table, pavilion, crown, pCrownH, pDiameter, star, cGrade, sLabs, sField, sCon));
 }
 
+namespace {
+
+// The nearer of a band's two bounds to a value; a tie takes the upper.
+double nearestBound(double value, double min, double max) {
+    return std::fabs(value - max) > std::fabs(value - min) ? min : max;
+}
+
+// A length bound as the percentage of the diameter, to two decimals, on the band's side of
+// the bound: an upper bound rounds down, a lower one up.
+double percentInsideBand(double bound, bool upper, double diameter) {
+    const double percent = bound * 100 / diameter * 100;
+    return (upper ? std::floor(percent + 1e-9) : std::ceil(percent - 1e-9)) / 100;
+}
+
+// The girdle measures, each its minimum, mean and maximum.
+constexpr int kGirdleMeasures[][3] = {
+    {stone::GirdleBezelMin, stone::GirdleBezel, stone::GirdleBezelMax},
+    {stone::GirdleBoneMin, stone::GirdleBone, stone::GirdleBoneMax},
+    {stone::GirdleNarrowMin, stone::GirdleNarrow, stone::GirdleNarrowMax},
+};
+
+// After `moved` took its bound: each other value of its girdle measure that now lies on the
+// wrong side of it takes the same value (a minimum raised past the mean raises the mean).
+void keepMeasureInOrder(SuggestionWindow& window, const std::vector<std::string>& params, int moved) {
+    for (const auto& measure : kGirdleMeasures) {
+        const auto at = std::find(std::begin(measure), std::end(measure), moved);
+        if (at == std::end(measure)) continue;
+        const double value = vb::Val(params.at(static_cast<size_t>(moved)));
+        const auto position = at - std::begin(measure);
+        for (int i = 0; i < 3; ++i) {
+            const double other = vb::Val(params.at(static_cast<size_t>(measure[i])));
+            if ((i < position && other > value) || (i > position && other < value))
+                window.SetAutoData(static_cast<int16_t>(measure[i]), value);
+        }
+    }
+}
+
+}  // namespace
+
 void MainFNC::moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, const std::string& overallClass,
                                     int16_t deduction, db::Connection& con) {
     auto& params = shared_.host.stoneParams();
-    for (const AutoSubGrade& s : subGrades)
-        if (vb::Val(s.serial) + deduction == vb::Val(overallClass))
-            eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), con,
-                         vb::Val(params.at(static_cast<size_t>(s.index))));
+    const auto value = [&](int index) { return vb::Val(params.at(static_cast<size_t>(index))); };
+    for (const AutoSubGrade& s : subGrades) {
+        if (vb::Val(s.serial) + deduction != vb::Val(overallClass)) continue;
+        const int16_t serial = vb::CInt(std::string_view(s.serial));
+        if (!s.millimetres) {
+            eGetAutoData(s.table, serial, static_cast<float>(s.index), con, value(s.index));
+        } else if (const auto band = betterBand(s.table, serial, con); band && value(stone::Diameter) > 0) {
+            const double bound = nearestBound(value(s.index + 1), band->min, band->max);
+            required(shared_.host.suggestionWindow(), "No main window")
+                .SetAutoData(static_cast<int16_t>(s.index),
+                             percentInsideBand(bound, bound == band->max, value(stone::Diameter)));
+        }
+        keepMeasureInOrder(required(shared_.host.suggestionWindow(), "No main window"), params, s.index);
+    }
 }
 
-std::string MainFNC::eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, db::Connection& con,
-                                  double xData) {
+std::optional<MainFNC::Band> MainFNC::betterBand(const std::string& xTable, int16_t xClass, db::Connection& con) {
     db::Recordset rows;
     rows.open(con,
               "SELECT Max, Min FROM " + con.checkedTable(xTable) + " WHERE Serial<? ORDER BY Serial DESC, Max DESC",
               {vb::Variant(static_cast<int>(xClass))});
-    if (rows.isEOF()) return "";
-    const double max = rows.field("Max").toNumber();
-    const double min = rows.field("Min").toNumber();
-    const double bound = std::fabs(xData - max) > std::fabs(xData - min) ? min : max;
+    if (rows.isEOF()) return std::nullopt;
+    return Band{rows.field("Min").toNumber(), rows.field("Max").toNumber()};
+}
+
+std::string MainFNC::eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, db::Connection& con,
+                                  double xData) {
+    const auto band = betterBand(xTable, xClass, con);
+    if (!band) return "";
     required(shared_.host.suggestionWindow(), "No main window")
-        .SetAutoData(vb::CInt(static_cast<double>(arrIndex)), bound);
+        .SetAutoData(vb::CInt(static_cast<double>(arrIndex)), nearestBound(xData, band->min, band->max));
     return "";
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,10 +28,14 @@ LabDatabaseName labDatabaseName(int number);
 
 // A sub-grade that the automatic suggestion moves when it holds a laboratory's overall
 // class down: its range table, the engine's serial field, the StoneParams index of its value.
+// `millimetres`: the table's bands are lengths (the AGS culet), so the value is read from
+// the length after `index` (index + 1) and the bound found is written to `index` as the
+// percentage of the diameter that lies inside the band.
 struct AutoSubGrade {
     const char* table;
     const std::string& serial;
     int index;
+    bool millimetres = false;
 };
 
 class MainFNC {
@@ -92,12 +97,20 @@ public:
     std::string eAutoSuggestionSnapped(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
                                        double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
                                        db::Connection& sCon);
+    // A girdle value moved past its measure's mean or far extreme carries them along, so
+    // the measure keeps its minimum at or below its mean and its mean at or below its maximum.
     void moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, const std::string& overallClass,
                                int16_t deduction, db::Connection& con);
 
     GradingDatabases& shared() { return shared_; }
 
 private:
+    // The band of the next better class: the first row of xTable below serial xClass (the
+    // highest such serial, and within it the band with the largest Max); none without one.
+    struct Band {
+        double min, max;
+    };
+    std::optional<Band> betterBand(const std::string& xTable, int16_t xClass, db::Connection& con);
     // Closes the instance's recordset when open and opens a query on it.
     db::Recordset& reopen(const db::Connection& con, const std::string& sql,
                           const std::vector<vb::Variant>& params = {});

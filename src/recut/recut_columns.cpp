@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
+#include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
@@ -22,11 +23,19 @@
 
 namespace facetrix {
 
+std::optional<std::string> notProposable(const Program& program) {
+    const auto& P = program.input.StoneParams;
+    if (!recut::properStone(P)) return std::string("its values are no stone a recut may propose");
+    if (auto impossible = impossibleEdit(program.input.ActualParams, P)) return "it gives " + *impossible;
+    return std::nullopt;
+}
+
 bool RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
     if (!recut::properStone(P)) return false;
     keepInsideTheStone(program);
+    if (notProposable(program)) return false;
     const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
                                             : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
     mainwin::setRecutCell(program, recutCell::at(recutCell::Weight, t), weight + "C");

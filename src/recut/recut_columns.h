@@ -5,17 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
 struct Program;
+
+// Why the stone in StoneParams is no recut proposal, in words for the grader: values that
+// are no stone (recut::properStone), or what it holds that no typed value could make from
+// the stone as loaded (impossibleEdit: a girdle minimum above its mean, a value out of its
+// range). None when it may be proposed.
+std::optional<std::string> notProposable(const Program& program);
 
 // Records StoneParams as result column t (0 EX to 3 FR), first brought inside the stone
 // (keepInsideTheStone). weightAsText: the weight
 // cell formats the text of StoneParams(40) itself (a text that is no number shows
 // as it stands) instead of its value read as a number. Fails (vb::Failure) on a
 // diameter or total depth that is no number; what was written before stays. False,
-// with nothing recorded, for values that are no stone (recut::properStone).
+// with nothing recorded, for a stone that may not be proposed (notProposable).
 bool RecordRecutColumn(Program& program, int t, bool weightAsText = false);
 // Rewrites "YK08_AutoGrade_" + t from column t of RecutCandidates; nothing for t > 3.
 void WriteRecutCandidate(Program& program, int t);

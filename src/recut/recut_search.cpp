@@ -117,8 +117,9 @@ void RecutSearch::repairStage() {
     correctCulet();
 }
 
-// Painting no recut keeps: reset, and the girdle minima and maxima come down by a step
-// chosen from the digging/painting serials and the semi-polish box.
+// Painting no recut keeps: reset, and the girdle comes down by a step chosen from the
+// digging/painting serials and the semi-polish box, its means with its minima and maxima
+// (the extremes alone would leave a mean above its maximum).
 void RecutSearch::resetPainting() {
     auto& P = program_.input.StoneParams;
     RecutGrading& grading = program_.recut.grading(program_);
@@ -135,8 +136,9 @@ void RecutSearch::resetPainting() {
     if (two && semi == 1) GirdleStep = 1.0;
     if (two && semi == 0) GirdleStep = 0.4;
     if (GirdleStep > 0) {
-        for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax,
-                      stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+        for (int i :
+             {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone, stone::GirdleBoneMin,
+              stone::GirdleBoneMax, stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
             P[i] = vb::CStr(recut::s(P, i) - GirdleStep);
         recut::updateData(program_, stone::GirdleBezelMin, true);
     }

@@ -17,6 +17,7 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,28 @@ const std::array<StoneColumn, 37> kStoneColumns = {{
     {"Spread", stone::Spread},
 }};
 
+namespace {
+
+// Whether the stone shown is an edit of the stone as loaded: one of its stone columns holds
+// another value than the stone as loaded the record keeps.
+bool editOfStoneAsLoaded(const Program& program) {
+    const auto& in = program.input;
+    if (!in.StoneLoaded || in.ScanValuesMode) return false;
+    const auto& loaded = program.recordWriters.RecordedAsLoaded;
+    return std::any_of(kStoneColumns.begin(), kStoneColumns.end(), [&](const StoneColumn& column) {
+        const auto at = static_cast<std::size_t>(column.index);
+        return at < in.StoneParams.size() && at < loaded.size() && !sameStoneValue(in.StoneParams[at], loaded[at]);
+    });
+}
+
+// The weight the actual record gives its stone: the stone's own, or for an edit of it the
+// weight the edit's road estimated for the stone it describes.
+int actualWeight(const Program& program) {
+    return editOfStoneAsLoaded(program) ? stone::EstimatedWeight : stone::Weight;
+}
+
+}  // namespace
+
 // Every step runs with errors ignored: a value that cannot be read or stored leaves its
 // column empty and the rest of the record is still written.
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix) {
@@ -75,7 +98,8 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     const auto& P = program.input.StoneParams;
     beginRecordRewrite(con, Rec, TableName);
     setColumn(Rec, "Shape", [&] { return P.at(stone::CuttingType); });
-    setColumn(Rec, Suffix + "Weight", [&] { return P.at(Suffix == "RCT_" ? stone::EstimatedWeight : stone::Weight); });
+    const int weight = Suffix == "RCT_" ? stone::EstimatedWeight : actualWeight(program);
+    setColumn(Rec, Suffix + "Weight", [&] { return P.at(weight); });
     for (const StoneColumn& column : kStoneColumns)
         setColumn(Rec, Suffix + column.name, [&] { return P.at(column.index); });
     setGradeColumns(program, Rec, Suffix, figures);
@@ -115,16 +139,21 @@ void recordEditedFields(Program& program) {
         loaded.assign(in.StoneParams.begin(), in.StoneParams.end());
         return;
     }
-    std::vector<std::pair<std::string, int>> fields{{"Weight", stone::Weight}};
-    for (const StoneColumn& column : kStoneColumns) fields.emplace_back(column.name, column.index);
-    for (const auto& entry : fields) {
-        const std::string& field = entry.first;
-        const auto at = static_cast<std::size_t>(entry.second);
-        if (at >= in.StoneParams.size() || at >= loaded.size()) continue;
-        if (sameStoneValue(in.StoneParams[at], loaded[at])) continue;
+    // Each field with the entry the record took it from and the entry of the stone as loaded
+    // it is measured against: an edited stone's weight is its estimate, against the weight.
+    struct Field {
+        std::string name;
+        int recorded, asLoaded;
+    };
+    std::vector<Field> fields{{"Weight", actualWeight(program), stone::Weight}};
+    for (const StoneColumn& column : kStoneColumns) fields.push_back({column.name, column.index, column.index});
+    for (const Field& field : fields) {
+        const auto at = static_cast<std::size_t>(field.recorded), was = static_cast<std::size_t>(field.asLoaded);
+        if (at >= in.StoneParams.size() || was >= loaded.size()) continue;
+        if (sameStoneValue(in.StoneParams[at], loaded[was])) continue;
         vb::step([&] {
             con.execute("Insert into YK08_ACTUAL_EDITS (FIELD, LOADED) values (?, ?)",
-                        {vb::Variant(field), vb::Variant(loaded[at])});
+                        {vb::Variant(field.name), vb::Variant(loaded[was])});
         });
     }
 }

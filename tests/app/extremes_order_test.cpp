@@ -81,15 +81,6 @@ TEST(ExtremesInOrder, EveryRoadThatSetsAnExtremeRefusesOneOutOfOrderAndChangesNo
              ASSERT_TRUE(picked);
          },
          "GIRDLE_NARROW_MIN=2.05 above GIRDLE_NARROW_MAX=1.75"},
-        // AGS grades the bezel maximum 5.00 worse than its best band, whose nearest bound,
-        // 4.5, "G +" found and set under the minimum 4.60 and the mean 4.80 ("0 Ideal").
-        {"bezel maximum found by G + under the minimum",
-         [](GradedHome& t) {
-             t.window().TbPic[0].Click();
-             typeIntoBox(t.window(), stone::GirdleBezelMax, "5.00");
-             typeIntoBox(t.window(), stone::GirdleBezelMin, "4.60");
-         },
-         [](GradedHome& t) { t.window().Gplus.Click(); }, "GIRDLE_WIDE_BEZEL_MAX=4.5 below GIRDLE_WIDE_BEZEL_MIN=4.60"},
         {"preset whose narrow minimum and maximum are swapped",
          [](GradedHome& t) {
              t.write("Funcs 4.txt",

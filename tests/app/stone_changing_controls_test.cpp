@@ -455,7 +455,8 @@ TEST(GPlusRoad, APressThatFindsNothingLeavesEveryTextAsItWas) {
 // The recut record marks each value that differs from the actual record's once, however
 // often the road and the grader's commands write the records: no value carries "**", and
 // a value carries the mark exactly when it differs from the actual record's (a number in
-// another spelling, "40.8" beside "40.80" after the GIA tab, is the same value).
+// another spelling, "40.8" beside "40.80" after the GIA tab, is the same value); after an
+// edit both records hold the edited stone, its estimated weight included, and nothing differs.
 TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
     struct Road {
         const char* what;
@@ -513,7 +514,12 @@ TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
                 << r.fieldName(i) << " " << now.toText() << " beside " << was.toText();
             marked += mark ? 1 : 0;
         }
-        EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
+        // The recut weight is an estimate: beside the weight of the stone as loaded it differs;
+        // an edited stone's record gives its estimate too, and the two records one stone.
+        if (std::string(road.what).starts_with("a typed table"))
+            EXPECT_EQ(marked, 0) << "the edited stone's records hold one stone";
+        else
+            EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
         // One stone, one record: "Refresh Reports" writes the same recut record, marks and all.
         t.window().refreshReportsButton.click();
         EXPECT_EQ(t.reportRows("Select * from YK08_RECUT"), recut);

@@ -67,7 +67,8 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndChangesNothingAfterAClickIntoABo
 // MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone
 // (1.0215 ct) lies above its weight of 1.007 ct, so the box shows the weight less 0.003 ct.
 // A tile's click (twice), Tab and a click into another box after it, nothing typed, show
-// that same figure, and the recut record keeps it (marked as edited).
+// that same figure, and the recut record keeps it, as the actual record of the edited stone
+// does (so it is not marked as differing).
 TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPresses) {
     auto& w = main();
     auto& P = program.input.StoneParams;
@@ -83,7 +84,7 @@ TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPress
     const std::string shown = w.TeBox[stone::EstimatedWeight].Text();
     EXPECT_EQ(P[stone::EstimatedWeight], "1.0040");
     EXPECT_EQ(shown, "1.0040 Ct.");
-    EXPECT_EQ(storedRecutWeight(), "1.0040*");
+    EXPECT_EQ(storedRecutWeight(), "1.0040");
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"a tile's click", [&] { click(w.ScLabo[0]); }},
         {"the tile's click again", [&] { click(w.ScLabo[0]); }},
@@ -95,7 +96,7 @@ TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPress
         EXPECT_EQ(P[stone::Table], "60") << what;
         EXPECT_EQ(P[stone::EstimatedWeight], "1.0040") << what;
         EXPECT_EQ(w.TeBox[stone::EstimatedWeight].Text(), shown) << what;
-        EXPECT_EQ(storedRecutWeight(), "1.0040*") << what;
+        EXPECT_EQ(storedRecutWeight(), "1.0040") << what;
     }
 }
 

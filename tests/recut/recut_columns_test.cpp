@@ -48,16 +48,19 @@ TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
     }
 }
 
-// Every recorded proposal is a stone: without a weight, with a diameter of 0 or none, or
-// with a mean diameter outside its largest and smallest, nothing is recorded.
+// Every recorded proposal is a stone: without a weight, with a diameter of 0 or none, with a
+// mean diameter outside its largest and smallest, a girdle minimum above its mean or a value
+// outside its range, nothing is recorded.
 TEST(RecordRecutColumn, ValuesThatAreNoStoneRecordNothing) {
     struct Case {
         int index;
         const char* value;
     };
-    const Case cases[] = {{stone::EstimatedWeight, "-"},  {stone::EstimatedWeight, "0"}, {stone::Weight, "-0.04"},
-                          {stone::Diameter, "-"},         {stone::DiameterMax, "6.449"}, {stone::DiameterMin, "6.451"},
-                          {stone::DiameterMin, "-2.271"}, {stone::DiameterMax, "0"}};
+    const Case cases[] = {
+        {stone::EstimatedWeight, "-"},   {stone::EstimatedWeight, "0"}, {stone::Weight, "-0.04"},
+        {stone::Diameter, "-"},          {stone::DiameterMax, "6.449"}, {stone::DiameterMin, "6.451"},
+        {stone::DiameterMin, "-2.271"},  {stone::DiameterMax, "0"},     {stone::GirdleNarrowMin, "1.50"},
+        {stone::GirdleBezelMax, "3.39"}, {stone::Table, "99"}};
     for (const Case& c : cases) {
         RecutProgram r;
         r.clearPanel();
@@ -76,6 +79,7 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
         r.P[stone::DiameterMax] = "6.310";
         r.P[stone::DiameterMin] = "6.290";
         r.P[stone::GirdleBezel] = "3.1";
+        r.P[stone::GirdleBezelMin] = "3.0";
         ASSERT_TRUE(RecordRecutColumn(r.program, 2));
         testing::fillWellCutStone(r.P);
         r.program.input.LoadedTotalDepthMm = 4;

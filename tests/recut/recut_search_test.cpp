@@ -85,6 +85,8 @@ TEST(AutoGrade, ReachingTheTargetAfterTheClampsEndsTheRoundThere) {
     EXPECT_EQ(r.cell(5), "1.15 Cnt");
 }
 
+// The girdle step takes the girdle down whole, its means with its minima and maxima, so no
+// mean is left above its maximum.
 TEST(RecutRepairs, PaintingAboveTwoDegreesTakesTheGirdleStepOfTheSerials) {
     struct Case {
         const char* crown;
@@ -92,14 +94,15 @@ TEST(RecutRepairs, PaintingAboveTwoDegreesTakesTheGirdleStepOfTheSerials) {
         const char* serial;
         int semi;
         const char* min;
+        const char* mean;
     };
     const Case cases[] = {
-        {"2", "-2", "1", 0, "3.28"},     // at the bound: no reset, no step
-        {"2.01", "0", "1", 1, "2.58"},   // 0.7
-        {"0", "-2.01", "1", 0, "3.03"},  // 0.25
-        {"3", "0", "2", 1, "2.28"},      // 1.0
-        {"3", "0", "2", 0, "2.88"},      // 0.4
-        {"3", "0", "0", 0, "3.28"},      // no serial: the step stays 0
+        {"2", "-2", "1", 0, "3.28", "3.40"},     // at the bound: no reset, no step
+        {"2.01", "0", "1", 1, "2.58", "2.7"},    // 0.7
+        {"0", "-2.01", "1", 0, "3.03", "3.15"},  // 0.25
+        {"3", "0", "2", 1, "2.28", "2.4"},       // 1.0
+        {"3", "0", "2", 0, "2.88", "3"},         // 0.4
+        {"3", "0", "0", 0, "3.28", "3.40"},      // no serial: the step stays 0
     };
     for (const auto& c : cases) {
         RecutProgram r;
@@ -110,7 +113,7 @@ TEST(RecutRepairs, PaintingAboveTwoDegreesTakesTheGirdleStepOfTheSerials) {
         RecutSearch search(r.program);
         search.repairStage();
         EXPECT_EQ(r.P[stone::GirdleBezelMin], c.min) << c.crown << " " << c.serial << " " << c.semi;
-        EXPECT_EQ(r.P[stone::GirdleBezel], "3.40") << "the averages keep their values";
+        EXPECT_EQ(r.P[stone::GirdleBezel], c.mean) << "the mean comes down with its extremes";
         const bool reset = std::string(c.crown) != "2";
         EXPECT_EQ(r.P[stone::CrownPainting], reset ? "0" : c.crown);
     }
