@@ -63,9 +63,8 @@ void SaveBorderLineData(Program& program) {
         }
     }
     // Whose marks they are: the print names the stone and takes that stone's verdict.
-    vb::step([&] {
-        rec.setField(std::string_view("CHECKED_STONE"), state.checkedProposal ? "Recut proposal" : "Stone as loaded");
-    });
+    vb::step(
+        [&] { rec.setField(std::string_view("CHECKED_STONE"), state.checkedProposal ? "Recut proposal" : "Stone"); });
     endRow(rec);
     state.BorderChecked = 1;
 }

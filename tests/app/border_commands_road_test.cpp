@@ -101,13 +101,18 @@ TEST(BorderRemovalRoad, AfterTheExtensiveCheckTakesOnlyTheValuesTheCheckMoved) {
 
 namespace {
 
-// The poor stone under GIA with a table allowance of 4 and the checking on: its own run finds
-// the table within its allowance of a GIA class border.
-void poorStoneOnItsBorder(GradedHome& t) {
-    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
-    t.setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
-    t.options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
-}
+// The poor stone under GIA with a table allowance of 4 and the checking on, its road run and
+// its prints kept: its own run finds the table within its allowance of a GIA class border.
+struct PoorStoneOnItsBorder : GradedHome {
+    CapturingRenderer printer;
+    PoorStoneOnItsBorder() : GradedHome("poor_stone.txt") {
+        program.reports.renderer = &printer;
+        setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
+        options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+        road();
+    }
+};
 
 // The value of an options file's key, the key's letter case aside.
 std::string optionIn(const std::string& text, const std::string& key) {
@@ -139,15 +144,12 @@ void printBorderLineReport(GradedHome& t) {
 // ACTUAL DATA" gives the stone back with its own marks, and the page is the stone's again.
 // (The page printed the stone's "Cut: CUT-Degrades Border-Line" above the proposal's marks.)
 TEST(BorderViewerRoad, TheExtensiveCheckOfAProposalIsStoredAndPrintedAsTheProposals) {
-    GradedHome t("poor_stone.txt");
-    CapturingRenderer printer;
-    t.program.reports.renderer = &printer;
-    poorStoneOnItsBorder(t);
-    t.road();
+    PoorStoneOnItsBorder t;
+    const auto& printer = t.printer;
     auto& w = t.window();
     const std::string own = w.Border_line.Caption();
     const auto ownRow = t.reportRow("BorderLine");
-    ASSERT_EQ(ownRow.at("CHECKED_STONE"), "Stone as loaded");
+    ASSERT_EQ(ownRow.at("CHECKED_STONE"), "Stone");
 
     t.program.forms.runUserRoad([&] { w.recutGradeSymButtons[0].click(); });
     auto& viewer = t.program.forms.get<FrmLimit>(t.program);
@@ -181,11 +183,8 @@ TEST(BorderViewerRoad, TheExtensiveCheckOfAProposalIsStoredAndPrintedAsThePropos
 TEST(BorderViewerRoad, TheSymmetryViewersSaveIsStoredAtOnce) {
     for (const bool proposal : {false, true}) {
         SCOPED_TRACE(proposal ? "a proposal shown" : "the stone as loaded");
-        GradedHome t("poor_stone.txt");
-        CapturingRenderer printer;
-        t.program.reports.renderer = &printer;
-        poorStoneOnItsBorder(t);
-        t.road();
+        PoorStoneOnItsBorder t;
+        const auto& printer = t.printer;
         auto& w = t.window();
         if (proposal) t.program.forms.runUserRoad([&] { w.recutGradeSymButtons[0].click(); });
         for (const char* allowance : {"1", "0"}) {

@@ -309,7 +309,7 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
         EXPECT_NE(text.find(mark), std::string::npos) << column << " " << mark << "\n" << text;
     }
     EXPECT_EQ(marks, 20);
-    EXPECT_EQ(stored.front().at("CHECKED_STONE"), "Stone as loaded");
+    EXPECT_EQ(stored.front().at("CHECKED_STONE"), "Stone");
     // Table moved down and up: both of its marks on the table's line.
     std::istringstream lines(text);
     bool table = false;
