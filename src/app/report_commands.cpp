@@ -353,6 +353,9 @@ void refreshReportRecords(Program& program) {
     // a recut proposal keeps the loaded stone's.
     const auto& in = program.input;
     if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams)) storeActualBorderLines(program, true);
+    // The symmetry border is the stone's own, from its scan, whatever proposal is shown.
+    else if (in.StoneLoaded && in.ProposalShown)
+        storeActualBorderLines(program, false);
     SetDBData(program, "YK08_RECUT", "RCT_");
     program.input.ProposalEdited = false;
     SetDBextr(program);

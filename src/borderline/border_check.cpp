@@ -91,6 +91,12 @@ bool checkCutBorderOfStoneShown(Program& program, int16_t show) {
             checkCutBorderAgain(program, show);
             return true;
         }
+        // The marks of a proposal checked before (the extensive command on it) are that
+        // proposal's alone: they leave the table with its verdict.
+        if (state.checkedProposal) {
+            state.checkedProposal = false;
+            vb::step([&] { reportConnection(program).execute("Delete from BorderLine"); });
+        }
         showCutVerdictOfStoneShown(program);
         return true;
     }
@@ -102,11 +108,15 @@ bool checkCutBorderOfStoneShown(Program& program, int16_t show) {
 void checkCutBorderAgain(Program& program, int16_t show) {
     auto& state = program.borderline;
     if (state.giaCheckRunning) return;
-    auto& app = program.app;
     const bool extensive = state.safeSetStone.extensive;
     state.newStone();
     resetCutBorder(program);
     vb::step([&] { reportConnection(program).execute("Delete from BorderLine"); });
+    checkCutBorderOfKind(program, show, extensive);
+}
+
+void checkCutBorderOfKind(Program& program, int16_t show, bool extensive) {
+    auto& app = program.app;
     const std::string option = app.OptExtensiveBorderline;
     app.OptExtensiveBorderline = std::string(1, extensive ? '1' : '0');
     try {

@@ -33,6 +33,9 @@ bool checkCutBorderOfStoneShown(Program& program, int16_t show);
 // emptied) and the stone shown checked again, of the kind (extensive or not) of the GIA
 // check that made that verdict; without checking on, the verdict stays forgotten.
 void checkCutBorderAgain(Program& program, int16_t show);
+// The cut border check, extensive (the shifted scenarios too) or not whatever the option
+// says; the option stays as it was.
+void checkCutBorderOfKind(Program& program, int16_t show, bool extensive);
 // The records and the report shown take the border lines a check found.
 void storeCheckedBorder(Program& program);
 

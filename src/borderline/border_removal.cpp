@@ -7,6 +7,7 @@
 
 #include "borderline/border_check.h"
 #include "common/app_state.h"
+#include "common/border_buttons.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
@@ -50,13 +51,14 @@ bool safeSetOfThisStone(const Program& program) {
 
 // The entries the GIA check moved away from a class border, with their safe values: the
 // check's copy also holds the GIA-rounded values of every other entry (diameter, girdles),
-// which are none of the removal's.
+// which are none of the removal's, and a row marked in a shifted scenario alone keeps its
+// own value written anew ("3.4" for "3.40"), so only a value whose number moved is taken.
 std::vector<std::pair<int, std::string>> safeValues(const Program& program) {
     std::vector<std::pair<int, std::string>> moved;
     const ParamArray& safe = *program.borderline.BorderSafeParams;
     const ParamArray& checked = program.borderline.BorderWorkParams;
     for (std::size_t i = 0; i < safe.size() && i < checked.size(); ++i)
-        if (safe[i] != checked[i]) moved.emplace_back(static_cast<int>(i), safe[i]);
+        if (vb::Val(safe[i]) != vb::Val(checked[i])) moved.emplace_back(static_cast<int>(i), safe[i]);
     return moved;
 }
 
@@ -108,6 +110,10 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return std::nullopt;
     if (!safeSetOfThisStone(program)) return std::nullopt;
+    const auto moved = safeValues(program);
+    // Nothing to take: the border lines lie in the shifted scenarios alone (rows whose own
+    // allowance moves no value), and no value of the stone is made safe here.
+    if (moved.empty()) return "would change no value";
     // The program as it stands, before any grading: a refused removal gives it back whole.
     const StoneStateKept kept(program);
     // The grades the removal must not lower: every laboratory's, graded afresh on the stone
@@ -115,7 +121,6 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     FindClass(program, -1);
     std::array<std::optional<double>, kLabCount> before;
     for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
-    const auto moved = safeValues(program);
 
     input.ScanValuesMode = false;
     mainwin::setManualEntry(program, true);
@@ -130,9 +135,16 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
         return why;
     }
     // The stone the removal left is checked again, as the check that found its border-line
-    // entries checked the stone before: the marks, the border buttons, the records and the
-    // report follow it (the safe state, or the border lines it still has).
+    // entries checked the stone before. Kept when it is off every border that degrades it:
+    // the marks, the border buttons, the records and the report follow it. A stone still
+    // on one is no removal of the border line: the stone goes back whole, its own verdict
+    // with it.
     checkCutBorderAgain(program, 0);
+    if (cutBorderShown(program).removalShown) {
+        kept.putBack();
+        checkCutBorderAgain(program, 0);
+        return "would still leave a border line that lowers the grade";
+    }
     storeCheckedBorder(program);
     return why;
 }

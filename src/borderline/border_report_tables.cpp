@@ -62,6 +62,9 @@ void SaveBorderLineData(Program& program) {
             write(state.BorderMarksPlus.at(n), plusWritten[r]);
         }
     }
+    // Whose marks they are: the print names the stone and takes that stone's verdict.
+    vb::step(
+        [&] { rec.setField(std::string_view("CHECKED_STONE"), state.checkedProposal ? "Recut proposal" : "Stone"); });
     endRow(rec);
     state.BorderChecked = 1;
 }

@@ -181,15 +181,14 @@ void FrmLimit::Form_Unload(int& /*cancel*/) { Hide(); }
 void FrmLimit::Command1_Click() {
     if (commandRunning_) return;
     Running running(commandRunning_);
-    auto& app = program_.app;
     program_.borderline.BorderChecked = 0;
-    app.OptExtensiveBorderline = std::string(1, '1');  // (spelt so: a compiler warns falsely on "1")
     refreshingLabel.setVisible(true);
     Refresh();
-    LimitGridLayout::CheckCutBorder(program_, -1);
+    // The command sweeps the shifted scenarios this once: the option stays as the grader set
+    // it, so the next stone, the settings window and the options file it writes keep it.
+    checkCutBorderOfKind(program_, -1, true);
     refreshingLabel.setVisible(false);
     Refresh();
-    app.OptExtensiveBorderline = std::string(1, '0');
     storeCheckedBorder(program_);
 }
 
@@ -269,9 +268,11 @@ void frmlimit_sym::BtnSetLimit_Click() {
         program_.common.SettingsApi.RegMakeKey(name, ssGrid.TextMatrix(i, 1), HKEY_CURRENT_USER, key);
     }
     Unload();
-    // The GIA symmetry calculated again with the new allowances, then checked and shown.
+    // The GIA symmetry calculated again with the new allowances, then checked and shown;
+    // what the check found is what the records and the report shown say.
     refreshGiaSymmetry(program_);
     Border_line_Sym_Click(program_);
+    storeCheckedBorder(program_);
 }
 
 void frmlimit_sym::hlpp1_Click() {

@@ -187,6 +187,7 @@ void CheckDoubleBorderGIA(Program& program) {
     // 9 to 14: the unmoved stone graded again, the report table, the stone as found back.
     P = state.BorderWorkParams;
     gia.LGIAClass();
+    state.checkedProposal = input.ProposalShown;
     SaveBorderLineData(program);
     state.BorderScenario = 0;
     if (!program.grading.choices.manualEntry) program.grading.GiaRoundedMode = 0;

@@ -1,8 +1,8 @@
 // Which stone the cut border button's verdict stands for. The GIA check looks at one stone
-// (`BorderlineState::checkedStone`) and runs once for it; its "BorderLine" table and the
-// prints describe the stone of the actual record. A recut proposal shown beside that stone
-// is a stone the check did not look at: the button and the recut record say so instead of
-// giving it the verdict of the stone it was made from.
+// (`BorderlineState::checkedStone`) and runs once for it; its "BorderLine" table names that
+// stone, the stone as loaded or a recut proposal the extensive command checked. A recut
+// proposal shown beside the stone checked is a stone the check did not look at: the button
+// and the recut record say so instead of giving it the verdict of the stone it was made from.
 #pragma once
 
 namespace facetrix {

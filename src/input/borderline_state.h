@@ -70,6 +70,9 @@ struct BorderlineState {
     // The values the last GIA check looked at, as GIA grades them: its verdict (the marks,
     // the button, BorderLine) stands for that stone alone.
     std::optional<ParamArray> checkedStone;
+    // The last GIA check looked at a recut proposal shown, not at the stone as loaded: its
+    // marks in "BorderLine" and its verdict are the proposal's.
+    bool checkedProposal = false;
     // True while a GIA check runs: the events it lets through start no second check.
     bool giaCheckRunning = false;
 
@@ -82,6 +85,7 @@ struct BorderlineState {
         BorderRowFlags.fill(0);
         checkedCutBorder.reset();
         checkedStone.reset();
+        checkedProposal = false;
     }
 };
 

@@ -38,7 +38,7 @@ void expectNoMarks(GradedHome& t, const char* table) {
     const auto rows = t.reportRows(std::string("Select * from ") + table);
     ASSERT_EQ(rows.size(), 1u) << table;
     for (const auto& [column, mark] : rows.front()) {
-        if (column == "RID") continue;
+        if (column == "RID" || column == "CHECKED_STONE") continue;
         EXPECT_EQ(mark, "") << table << "." << column;
     }
 }

@@ -431,7 +431,7 @@ TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
         EXPECT_EQ(rows[0].at("RID"), "101");
         size_t marked = 0;
         for (const auto& [name, text] : rows[0]) {
-            if (name == "RID" || text.empty()) continue;
+            if (name == "RID" || name == "CHECKED_STONE" || text.empty()) continue;
             ++marked;
             if (c.marks.count(name)) {
                 EXPECT_EQ(text, c.marks.at(name)) << what << " " << name;

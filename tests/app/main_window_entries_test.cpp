@@ -318,11 +318,11 @@ TEST(MainWindowEntries, ThePrintMenuIsThePrintButton) {
     EXPECT_EQ(printed, 2);
 }
 
-// "Remove BorderLine Case" makes the border-safe values of the GIA check current for its
-// border-line rows and switches to manual entry: on the poor stone, whose crown lies within
-// an allowance of 3 of a GIA class border, the crown takes its safe angle; the values the
-// check held GIA-rounded (the lower girdle 77.63 beside 77.6) are none of it.
-TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
+// "Remove BorderLine Case" on the poor stone, whose crown lies within an allowance of 3 of a
+// GIA class border: its safe crown of 29 degrees lies within 3 of the next one, so no value
+// the check moved takes the stone off its border lines. The stone is left as it was, under
+// scanned values and without manual entry, its border verdict with it, and the grader told.
+TEST(MainWindowEntries, RemoveBorderLineCaseKeepsNoStoneStillOnABorder) {
     GradedHome t("poor_stone.txt");
     t.options({{"Borderline Checking", "1"}});
     t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
@@ -332,13 +332,16 @@ TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     ASSERT_TRUE(t.program.borderline.BorderSafeParams);
     const auto safe = *t.program.borderline.BorderSafeParams;
     const ParamArray before = t.program.input.StoneParams;
+    const std::string caption = w.Border_line.Caption();
     ASSERT_NE(vb::Val(safe[stone::CrownAngle]), vb::Val(before[stone::CrownAngle]));
-    ASSERT_NE(safe[stone::LowerGirdleDepth], before[stone::LowerGirdleDepth]);
+    t.dialogs.clearCalls();
     w.Remove_border.click();
-    EXPECT_EQ(vb::Val(t.program.input.StoneParams[stone::CrownAngle]), vb::Val(safe[stone::CrownAngle]));
-    EXPECT_EQ(t.program.input.StoneParams[stone::LowerGirdleDepth], before[stone::LowerGirdleDepth]);
-    EXPECT_EQ(w.Manual_entry.Value(), 1);
-    EXPECT_FALSE(t.program.input.ScanValuesMode);
+    EXPECT_EQ(t.program.input.StoneParams, before);
+    EXPECT_EQ(w.Manual_entry.Value(), 0);
+    EXPECT_TRUE(t.program.input.ScanValuesMode);
+    EXPECT_EQ(w.Border_line.Caption(), caption);
+    EXPECT_TRUE(w.Remove_border.Visible());
+    EXPECT_EQ(t.dialogs.prompts().size(), 1u);
 }
 
 // The DiamCalc pictures: diamCalcOriginalPicture and diamCalcRecutPicture write the original and the recut data files

@@ -165,10 +165,11 @@ TEST(PresetFiles, ARefusedFileChangesNothingAndAWholeOneIsShownGradedAndStored) 
 // total depth, and with the total depth free makes the stone deeper than the one loaded
 // (3.995 mm against 3.966); the poor stone's (allowance 3) lowers GIA and IIDGR: a removal
 // cuts the stone and must not lower it, so the stone (every value in its own text), its
-// boxes, its tabs and every record stay, and the grader is told why. With a crown allowance
-// of 3 the safe crown lowers none: it is kept, the other values as they stood (not the
-// check's GIA-rounded copy), held values kept, the parts adding up and both records
-// holding it.
+// boxes, its tabs and every record stay, and the grader is told why; so with a crown
+// allowance of 3, whose safe crown of 29 degrees lies within 3 of the next border. With a
+// table allowance of 4 the safe table lowers none and is off every border: it is kept, the
+// other values as they stood (not the check's GIA-rounded copy), held values kept, the
+// parts adding up and both records holding it.
 TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAndSaid) {
     struct Case {
         const char* stone;
@@ -186,7 +187,10 @@ TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAnd
          "was."},
         {"poor_stone.txt", "PAVILION", "3", true,
          "The border-safe values would lower the grade under GIA, IIDGR: the stone is left as it was."},
-        {"poor_stone.txt", "CROWN", "3", true, nullptr},
+        {"poor_stone.txt", "CROWN", "3", true,
+         "The border-safe values would still leave a border line that lowers the grade: the stone is left as it "
+         "was."},
+        {"poor_stone.txt", "TABLE", "4", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stone) + " " + c.row + " " + c.allowance + (c.depthHeld ? "" : ", depth free"));
@@ -194,7 +198,7 @@ TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAnd
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
         t.setSetting("SOFTWARE\\Brillora\\Limits", c.row, c.allowance);
         if (!c.depthHeld) t.setSetting("SOFTWARE\\Brillora\\CheBx", "CB-31", "0");
-        t.options({{"Borderline Checking", "1"}});
+        t.options({{"Borderline Checking", "1"}, {"Table Border", std::string(c.row) == "TABLE" ? "1" : "0"}});
         t.road();
         auto& w = t.window();
         ASSERT_TRUE(w.Remove_border.Visible());
@@ -216,7 +220,7 @@ TEST(BorderRemovalRoad, ARemovalThatGrowsTheStoneOrLowersALaboratoryIsPutBackAnd
             continue;
         }
         EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
-        EXPECT_EQ(value(P, stone::CrownAngle), value(safe, stone::CrownAngle));
+        EXPECT_EQ(value(P, stone::Table), value(safe, stone::Table));
         for (int entry : {stone::Diameter, stone::PavilionAngle, stone::LowerGirdleDepth, stone::LowerHalf, stone::Star,
                           stone::GirdleBezel, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
             EXPECT_EQ(value(P, entry), value(before, entry)) << entry;

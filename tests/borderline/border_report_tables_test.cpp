@@ -58,8 +58,9 @@ TEST(BorderLineTable, KeepsThePlainMarkElseTheLastTaggedOne) {
     for (const auto& c : cases) {
         BorderFixture f;
         const auto row = writtenRow(f, c.marks);
-        ASSERT_EQ(row.size(), 21u);
+        ASSERT_EQ(row.size(), 22u);
         EXPECT_EQ(row[0], "101") << c.what;
+        EXPECT_EQ(row[21], "Stone") << c.what;
         EXPECT_EQ(row[static_cast<std::size_t>(c.column)], c.cell) << c.what;
         EXPECT_EQ(f.program.borderline.BorderChecked, 1) << c.what;
         EXPECT_FALSE(f.program.recordWriters.Rec.isOpen()) << c.what;

@@ -145,7 +145,8 @@ TEST(BorderViewer, SaveAfterTheGiaCheckWaitsForTheExtensiveCheck) {
     EXPECT_EQ(f.gia.graded.size(), 22u);
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "");
 
-    f.program.app.OptExtensiveBorderline = "1";
+    // The command sweeps the shifted scenarios whatever the option says, and leaves it so.
+    f.program.app.OptExtensiveBorderline = "0";
     f.viewer().extensiveCheckButton.click();
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "-d");
     EXPECT_EQ(f.gia.graded.size(), 22u + 130u);

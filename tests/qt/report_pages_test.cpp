@@ -304,11 +304,12 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
     const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
     int marks = 0;
     for (const auto& [column, mark] : stored.front()) {
-        if (column == "RID" || mark.empty()) continue;
+        if (column == "RID" || column == "CHECKED_STONE" || mark.empty()) continue;
         ++marks;
         EXPECT_NE(text.find(mark), std::string::npos) << column << " " << mark << "\n" << text;
     }
     EXPECT_EQ(marks, 20);
+    EXPECT_EQ(stored.front().at("CHECKED_STONE"), "Stone");
     // Table moved down and up: both of its marks on the table's line.
     std::istringstream lines(text);
     bool table = false;

@@ -1,8 +1,10 @@
 -- Border-line marks for the reports, one row each (RID 101). The writers fill the columns by
 -- position: after RID a minus and a plus mark per row. BorderLine: the ten GIA cut rows, a mark
 -- as found without a shift ("-dd") or tagged with the shift of the scenario that found it
--- ("-d[Tbl:+]"). BorderLine_Sym: the GIA symmetry rows, the overall grade as the border check
--- marks it (OVERALL_SYM) and as the symmetry calculation marks it (OVERALL_SYM_CALC).
+-- ("-d[Tbl:+]"), then whose marks they are (CHECKED_STONE: "Stone", the stone as loaded or an
+-- edit of it, or "Recut proposal": the stone the check looked at). BorderLine_Sym: the GIA
+-- symmetry rows, the overall grade as the border check marks it (OVERALL_SYM) and as the
+-- symmetry calculation marks it (OVERALL_SYM_CALC).
 CREATE TABLE "BorderLine" (
     "RID" INTEGER,
     "TABLE_MINUS" TEXT COLLATE NOCASE,
@@ -24,7 +26,8 @@ CREATE TABLE "BorderLine" (
     "DIGGING_MINUS" TEXT COLLATE NOCASE,
     "DIGGING_PLUS" TEXT COLLATE NOCASE,
     "PAINTING_MINUS" TEXT COLLATE NOCASE,
-    "PAINTING_PLUS" TEXT COLLATE NOCASE
+    "PAINTING_PLUS" TEXT COLLATE NOCASE,
+    "CHECKED_STONE" TEXT COLLATE NOCASE
 ) STRICT;
 
 CREATE TABLE "BorderLine_Sym" (
