@@ -34,6 +34,9 @@ namespace {
 const fs::path& joinedGiaFiles() {
     static const fs::path dir = [] {
         const fs::path d = fs::temp_directory_path() / ("facetrix-multigrade-" + std::to_string(::getpid()));
+        // A folder of this name is what an ended test program of the same process number
+        // left behind (one that was killed runs no clean-up): no running program owns it.
+        fs::remove_all(d);
         fs::create_directories(d);
         for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName})
             fs::copy_file(fs::path(FACETRIX_BUILT_HOME) / name, d / name, fs::copy_options::overwrite_existing);
