@@ -118,6 +118,13 @@ std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const Stone
         const auto at = static_cast<std::size_t>(i);
         if (stone::holdsWord(i) || ownFigure(i) || P.at(at) == "-" || sameStoneValue(P.at(at), loaded.at(at))) continue;
         if (auto why = impossibleBoxValue(i, P.at(at), P)) return its + " holds " + *why;
+        // A value every edit starts from none stays as loaded, or is 0: its box takes no
+        // other typed.
+        const bool zeroed = std::find(std::begin(kValuesEveryEditZeroes), std::end(kValuesEveryEditZeroes), i) !=
+                            std::end(kValuesEveryEditZeroes);
+        if (zeroed && vb::Val(P.at(at)) != 0)
+            return its + " holds " + keyOf(i, P) + "=" + P.at(at) + " where its stone as loaded holds " +
+                   loaded.at(at) + ": an edit keeps that value or starts it from 0, and its box takes no value typed";
     }
     const ParamArray given = P;
     const std::vector<int> defaulted = completeStoneValues(P);
