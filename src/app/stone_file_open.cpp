@@ -150,7 +150,9 @@ std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const Stone
                    (isPlainNumber(value) ? ": " + outsideRange(box->key, value, box->range, box->on) : std::string());
         opened.filled.push_back(box->key + "=" + value);
     }
-    if (auto why = impossibleEdit(loaded, P)) return its + " holds " + *why;
+    // The values as given, before the ones that follow from them are worked out again: their
+    // ranges and extremes; their agreement is the stone's worked out.
+    if (auto why = impossibleValues(loaded, P)) return its + " holds " + *why;
     // A value that follows from others the file left out is worked out again with them; one
     // that disagrees with the values the file gives is no stone's.
     for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {

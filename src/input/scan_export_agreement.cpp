@@ -165,10 +165,6 @@ std::vector<Agreement> stoneAgreements(const StoneNumbers& numbers) {
     };
     add(weigher.totalDepthOfParts());
     add(weigher.pavilionDepthOfAngle());
-    for (const auto& [percent, length] : kProportions) {
-        if (*length == '\0') continue;
-        for (const char* end : kEnds) add(weigher.againstLength(percent + std::string(end), length + std::string(end)));
-    }
     return agreements;
 }
 

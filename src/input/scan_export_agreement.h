@@ -43,10 +43,11 @@ struct Agreement {
     std::string words;
 };
 
-// The agreements of a round brilliant's values that every stone the program makes holds:
-// each percentage with its millimetres on DIAMETER_MM, the total depth with its crown
-// height, girdle at the bezels and pavilion depth, and the pavilion depth with its angle
-// (to a point, or to the culet). An agreement is given where `numbers` holds all its values.
+// The agreements between a round brilliant's proportions that every stone the program makes
+// holds: the total depth with its crown height, girdle at the bezels and pavilion depth, and
+// the pavilion depth with its angle (to a point, or to the culet). (Its millimetres the
+// program works out from the percentages on every road.) An agreement is given where
+// `numbers` holds all its values.
 std::vector<Agreement> stoneAgreements(const StoneNumbers& numbers);
 
 }  // namespace facetrix

@@ -136,7 +136,7 @@ TEST(StoneRoadsGate, AStoneFileIsTakenOnlyAsTheSameValuesTyped) {
     };
     const std::string agree = " (a polished diamond's values of one measure agree within 1)";
     const std::string totalSays =
-        "TOTAL_DEPTH_PC=62.5 where CROWN_HEIGHT_PC=15.02, GIRDLE_WIDE_BEZEL=3.40 and "
+        "TOTAL_DEPTH_PC=62.50 where CROWN_HEIGHT_PC=15.02, GIRDLE_WIDE_BEZEL=3.40 and "
         "PAVILION_DEPTH_PC=43.07 add up to 61.49" +
         agree;
     const Case cases[] = {
@@ -146,16 +146,16 @@ TEST(StoneRoadsGate, AStoneFileIsTakenOnlyAsTheSameValuesTyped) {
         {"a pavilion painting of -2", {{stone::PavilionPainting, "-2"}}, "holds PAV_PAINTING_DEG_AVG=-2"},
         {"a total depth of 70",
          {{stone::TotalDepth, "70"}, {stone::TotalDepthMm, "4.515"}},
-         "TOTAL_DEPTH_PC=70 where CROWN_HEIGHT_PC=15.02, GIRDLE_WIDE_BEZEL=3.40 and PAVILION_DEPTH_PC=43.07 add up "
+         "TOTAL_DEPTH_PC=70.00 where CROWN_HEIGHT_PC=15.02, GIRDLE_WIDE_BEZEL=3.40 and PAVILION_DEPTH_PC=43.07 add up "
          "to 61.49"},
         {"a total depth of 62.5", {{stone::TotalDepth, "62.5"}, {stone::TotalDepthMm, "4.031"}}, totalSays.c_str()},
         {"a total depth of 62.49", {{stone::TotalDepth, "62.49"}, {stone::TotalDepthMm, "4.031"}}, nullptr},
         {"a pavilion angle of 50",
          {{stone::PavilionAngle, "50"}},
-         "PAVILION_DEPTH_PC=43.07 where PAVILION_ANGLE_DEG=50 with CULET_PC=0.20 gives"},
+         "PAVILION_DEPTH_PC=43.07 where PAVILION_ANGLE_DEG=50.00 with CULET_PC=0.20 gives"},
         {"a pavilion angle of 41.5",
          {{stone::PavilionAngle, "41.5"}},
-         "PAVILION_DEPTH_PC=43.07 where PAVILION_ANGLE_DEG=41.5 with CULET_PC=0.20 gives 44.14 to 44.24"},
+         "PAVILION_DEPTH_PC=43.07 where PAVILION_ANGLE_DEG=41.50 with CULET_PC=0.20 gives 44.14 to 44.24"},
         {"a pavilion angle of 41.45", {{stone::PavilionAngle, "41.45"}}, nullptr},
         {"a star of 52.5", {{stone::Star, "52.5"}}, nullptr},
         {"a table of 52.5 with its crown",
