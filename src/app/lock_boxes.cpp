@@ -47,6 +47,15 @@ void setTag(frmgrading& w, int i, const char* tag) {
 
 bool fiveStepArrow(int Index) { return Index == kStarArrow || Index == kLowerHalfArrow; }
 
+// The entries an arrow of five moves: the star, or the lower girdle depth and the lower half.
+constexpr int kStarArrowEntries[] = {stone::Star};
+constexpr int kLowerHalfArrowEntries[] = {stone::LowerGirdleDepth, stone::LowerHalf};
+std::span<const int> fiveStepEntries(int Index) {
+    if (Index == kStarArrow) return kStarArrowEntries;
+    return kLowerHalfArrowEntries;
+}
+constexpr double kFiveStep = 5;
+
 // The number a tag holds; an empty tag reads as 0.
 double tagNumber(const forms::Control& control) { return vb::Val(control.Tag()); }
 
@@ -153,11 +162,15 @@ void UpDown_Event9(Program& program, int16_t Index) {
             program.grading.SpinDirection = -1;
         // A step that cannot be taken (a diameter above the stone's own, a value the others
         // give, a value out of its range, no stone at all) is said and changes nothing; the
-        // arrow's click that follows runs no change.
+        // arrow's click that follows runs no change. An arrow of five holds to the ranges of
+        // the values it moves as its boxes do.
         const double step = vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection;
         const bool noStone = mainWindowStoneMissing(program, "The arrow");
         std::optional<std::string> refused;
-        if (!noStone && !fiveStepArrow(Index)) refused = refusedStep(program, Index, step);
+        if (!noStone)
+            refused = fiveStepArrow(Index)
+                          ? refusedFiveStep(program, fiveStepEntries(Index), kFiveStep * program.grading.SpinDirection)
+                          : refusedStep(program, Index, step);
         if (refused) {
             platform::MessageRequest message;
             message.prompt = *refused;
@@ -213,18 +226,15 @@ bool arrowStep(Program& program, int16_t Index, double delta) {
     if (std::exchange(program.grading.stepRefused, false)) return false;
     // The step spinner's arrow chose the step only: nothing of the stone changed.
     if (Index == stone::SpinStep) return false;
-    if (Index == kStarArrow) moveEntry(program, stone::Star, delta);
-    if (Index == kLowerHalfArrow) {
-        moveEntry(program, stone::LowerGirdleDepth, delta);
-        moveEntry(program, stone::LowerHalf, delta);
-    }
+    if (fiveStepArrow(Index))
+        for (const int entry : fiveStepEntries(Index)) moveEntry(program, entry, delta);
     Update_Manual(program, ManualChange::OneValue);
     return true;
 }
 
 }  // namespace
 
-bool UpDown_Event10(Program& program, int16_t Index) { return arrowStep(program, Index, -5); }
-bool UpDown_Event11(Program& program, int16_t Index) { return arrowStep(program, Index, 5); }
+bool UpDown_Event10(Program& program, int16_t Index) { return arrowStep(program, Index, -kFiveStep); }
+bool UpDown_Event11(Program& program, int16_t Index) { return arrowStep(program, Index, kFiveStep); }
 
 }  // namespace facetrix

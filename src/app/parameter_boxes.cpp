@@ -255,8 +255,12 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
                            std::to_string(line + 1) + "), which is no number");
         values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
-    const ParamArray stone = withPreset(P, values);
-    if (const auto leaving = impossibleEdit(P, stone)) return refused(file.string() + " gives " + *leaving);
+    const ParamArray withValues = withPreset(P, values);
+    if (const auto leaving = impossibleValues(P, withValues)) return refused(file.string() + " gives " + *leaving);
+    // The stone the preset makes once its change works out the values it gives.
+    const ManualEntryTrial trial = wholeSetOutcome(program, withValues, stone::PresetRead);
+    if (!trial.refusal.empty()) return refused(file.string() + " is refused: " + trial.refusal);
+    if (const auto leaving = impossibleEdit(P, trial.values)) return refused(file.string() + " gives " + *leaving);
     return values;
 }
 
@@ -403,6 +407,23 @@ std::optional<std::string> refusedStep(Program& program, int16_t Index, double s
     if (!trial.refusal.empty()) return trial.refusal;
     if (auto why = notStanding(Index, P, stepped, trial, step)) return why;
     return impossibleOutcome(ValueFrom::Stepped, Index, stepped, P, trial);
+}
+
+std::optional<std::string> refusedFiveStep(Program& program, std::span<const int> entries, double step) {
+    const ParamArray& P = program.input.StoneParams;
+    ParamArray stepped = P;
+    for (const int entry : entries) {
+        const std::string& held = P.at(static_cast<std::size_t>(entry));
+        if (!isPlainNumber(held))
+            return valueName(static_cast<int16_t>(entry), P) + " holds no number to step. Nothing was changed.";
+        stepped.at(static_cast<std::size_t>(entry)) = vb::CStr(vb::Val(held) + step);
+    }
+    for (const int entry : entries)
+        if (auto why = impossibleValue(ValueFrom::Stepped, static_cast<int16_t>(entry),
+                                       stepped.at(static_cast<std::size_t>(entry)), P))
+            return why;
+    if (auto why = impossibleEdit(P, stepped)) return refusal(ValueFrom::Stepped, *why);
+    return std::nullopt;
 }
 
 void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace facetrix {
@@ -45,6 +46,10 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& given, Val
 // step (a value the others give, such as a millimetre value or a girdle mean). Nothing when
 // it can be taken. Tried without effect.
 std::optional<std::string> refusedStep(Program& program, int16_t Index, double step);
+// Why an arrow of five cannot move `entries` by `step`, in the same words: an entry holds no
+// number, or a value moved would leave its range or put its measure's extremes out of order.
+// Nothing when the press can be taken.
+std::optional<std::string> refusedFiveStep(Program& program, std::span<const int> entries, double step);
 // A character typed into box Index: a box of a number refuses (KeyAscii 0) what no
 // number holds; the boxes of texts take any.
 void TeBox_KeyPress(Program& program, int16_t Index, int& KeyAscii);

@@ -118,6 +118,13 @@ std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const Stone
         const auto at = static_cast<std::size_t>(i);
         if (stone::holdsWord(i) || ownFigure(i) || P.at(at) == "-" || sameStoneValue(P.at(at), loaded.at(at))) continue;
         if (auto why = impossibleBoxValue(i, P.at(at), P)) return its + " holds " + *why;
+        // A value every edit starts from none stays as loaded, or is 0: its box takes no
+        // other typed.
+        const bool zeroed = std::find(std::begin(kValuesEveryEditZeroes), std::end(kValuesEveryEditZeroes), i) !=
+                            std::end(kValuesEveryEditZeroes);
+        if (zeroed && vb::Val(P.at(at)) != 0)
+            return its + " holds " + keyOf(i, P) + "=" + P.at(at) + " where its stone as loaded holds " +
+                   loaded.at(at) + ": an edit keeps that value or starts it from 0, and its box takes no value typed";
     }
     const ParamArray given = P;
     const std::vector<int> defaulted = completeStoneValues(P);
@@ -143,7 +150,9 @@ std::variant<StoneOfFile, std::string> stoneOfFile(Program& program, const Stone
                    (isPlainNumber(value) ? ": " + outsideRange(box->key, value, box->range, box->on) : std::string());
         opened.filled.push_back(box->key + "=" + value);
     }
-    if (auto why = impossibleEdit(loaded, P)) return its + " holds " + *why;
+    // The values as given, before the ones that follow from them are worked out again: their
+    // ranges and extremes; their agreement is the stone's worked out.
+    if (auto why = impossibleValues(loaded, P)) return its + " holds " + *why;
     // A value that follows from others the file left out is worked out again with them; one
     // that disagrees with the values the file gives is no stone's.
     for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {

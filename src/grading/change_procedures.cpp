@@ -189,9 +189,7 @@ double manualDerivation(Stone& st, ManualChange change) {
     vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
     input.ScanValuesMode = false;
     // The paintings an edit grades are 0, and so is their sum, which the window shows beside them.
-    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting,
-                  stone::PaintingSum})
-        st.at(k).assign(1, '0');
+    for (int k : kValuesEveryEditZeroes) st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
     // A value picked changes that value alone: the girdle means stay as they stand, but where

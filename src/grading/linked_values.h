@@ -36,6 +36,11 @@ enum class ManualChange { OneValue, GivenValue, PickedValue, WholeSet };
 std::string inKeptDecimals(int index, const std::string& number);
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
 void Update_Manual(Program& program, ManualChange change);
+// The values every change by hand starts from none ("0"): the culet as scanned, the crown
+// height's deviation at the bones, the paintings and their sum. An edit holds each as
+// loaded, or at 0.
+constexpr int kValuesEveryEditZeroes[] = {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting,
+                                          stone::PavilionPainting, stone::PaintingSum};
 // What the value standing in parameter box `index` would make of the stone when taken,
 // tried without effect: the commit's steps up to Update_Manual's closing ones (manual entry
 // ticked, the rules and the derivation), a typed value past the total-depth lock, a picked
@@ -50,9 +55,9 @@ ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed);
 // What an arrow's step of parameter `index` to the text `stepped` would make of the stone,
 // tried the same way (the box still showing the value before the step).
 ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped);
-// The same for a whole set of values taken at once (a measurement file): what
-// Update_Manual would make of the stone holding `values`, tried without effect.
-ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values);
+// The same for a whole set of values taken at once (a measurement file; a preset, named
+// `changed`): what Update_Manual would make of the stone holding `values`, tried without effect.
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values, int changed = stone::WholeSetChanged);
 // What the opening of a stone file makes of its edit `values`, tried the same way: the
 // values linked to the others derived again without a rule of a value named before, the
 // stone as loaded `asLoaded` the reference of its diameter and depth (UpdateData without

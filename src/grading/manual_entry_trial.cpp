@@ -107,13 +107,13 @@ ManualEntryTrial stepOutcome(Program& program, int index, const std::string& ste
     return oneValueOutcome(program, index, false, &stepped);
 }
 
-ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values) {
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values, int changed) {
     PutBack putBack(program);
     // As the commit goes: the values in their entries, manual entry ticked, the whole set
     // named as changed, the values no longer the scan's.
     program.input.StoneParams = values;
     tickManualEntry(program);
-    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
+    program.grading.ChangedParamIndex = vb::Variant(changed);
     program.input.ScanValuesMode = false;
     vb::step([&] {
         change::Stone st(program);

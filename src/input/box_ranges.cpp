@@ -3,6 +3,7 @@
 #include "input/box_ranges.h"
 
 #include "common/leading_number.h"
+#include "input/scan_export_agreement.h"
 #include "input/scan_export_reader.h"
 #include "vb/number.h"
 
@@ -145,13 +146,51 @@ std::optional<std::string> extremesOutOfOrder(const ParamArray& before, const Pa
     return std::nullopt;
 }
 
+// The values of P that hold a number, by the keys that name them; a key two entries share
+// (the culet as scanned, the estimated weight) is its first entry's.
+StoneNumbers stoneNumbers(const ParamArray& P) {
+    StoneNumbers numbers;
+    for (int i = stone::SpinStep + 1; i <= kLastStoneParam; ++i) {
+        const std::string& value = P.at(static_cast<std::size_t>(i));
+        if (!isPlainNumber(value)) continue;
+        if (const auto box = boxRange(i, P)) numbers.emplace(box->key, ExportNumber{value, vb::Val(value)});
+    }
+    return numbers;
+}
+
+bool sameAgreement(const Agreement& a, const Agreement& b) {
+    return a.keys.size() >= 2 && b.keys.size() >= 2 && a.keys[0] == b.keys[0] && a.keys[1] == b.keys[1];
+}
+
+// The first agreement of `after`'s values that an edit from `before` broke: its values lie
+// apart beyond the tolerance, and further than before. Where `before` holds no such values
+// (a stone read whole) there is no edit of them: its values are its measurement's.
+std::optional<std::string> agreementBroken(const ParamArray& before, const ParamArray& after) {
+    const std::vector<Agreement> was = stoneAgreements(stoneNumbers(before));
+    if (was.empty()) return std::nullopt;
+    for (const Agreement& now : stoneAgreements(stoneNumbers(after))) {
+        if (now.beyond <= 0) continue;
+        const auto then =
+            std::find_if(was.begin(), was.end(), [&](const Agreement& a) { return sameAgreement(a, now); });
+        if (then == was.end() || then->beyond >= now.beyond - 1e-9) continue;
+        return now.words + " (a polished diamond's values of one measure agree within " +
+               vb::CStr(kAgreementTolerance) + ")";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after) {
+std::optional<std::string> impossibleValues(const ParamArray& before, const ParamArray& after) {
     // Extremes out of order first: a deviation below 0 is only their consequence; a value
     // outside its range is named by the range check.
     if (auto why = extremesOutOfOrder(before, after)) return why;
     return firstValueLeavingRange(before, after);
+}
+
+std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after) {
+    if (auto why = impossibleValues(before, after)) return why;
+    return agreementBroken(before, after);
 }
 
 ParamArray noValues() { return ParamArray(kStoneParamCount, "-"); }

@@ -41,9 +41,17 @@ std::optional<std::string> impossibleBoxValue(int index, const std::string& numb
 // (...)", the value the edit moved named first; "TABLE_PC=99 (a polished diamond's TABLE_PC
 // lies from 20 to 95)". The measures with extremes are the girdle at the bezels, the bones
 // and the narrow points (%) and the diameter (mm); one is looked at where the edit changed
-// one of its three values. A value that is no number is left to the steps that read it. A
-// stone read whole is checked against `before` = noValues(). Nothing when the stone holds.
+// one of its three values. Last, the first agreement of the values that the edit broke (a
+// total depth its crown, girdle and pavilion do not add up to, a pavilion depth its angle
+// does not give, a millimetre value its percentage does not give): the values lie further
+// apart than a polished diamond's do, and further than before the edit. A value that is no
+// number is left to the steps that read it. A stone read whole is checked against `before` =
+// noValues(): its ranges and extremes; its agreement is its measurement's, which the scan
+// export's check holds. Nothing when the stone holds.
 std::optional<std::string> impossibleEdit(const ParamArray& before, const ParamArray& after);
+// The same without the agreement: for values given before the change works out the values
+// they give (a preset's pavilion angle beside the pavilion depth it will give).
+std::optional<std::string> impossibleValues(const ParamArray& before, const ParamArray& after);
 // A stone of no values ("-" in every entry): as `before`, every value of `after` counts as changed.
 ParamArray noValues();
 

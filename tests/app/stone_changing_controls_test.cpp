@@ -446,7 +446,8 @@ TEST(GPlusRoad, APressThatFindsNothingLeavesEveryTextAsItWas) {
         t.dialogs.clearCalls();
         t.program.forms.runUserRoad([&] { w.Gplus.Click(); });
         ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-        EXPECT_NE(t.dialogs.prompts()[0].find("the stone is left as it was"), std::string::npos);
+        EXPECT_NE(t.dialogs.prompts()[0].find("he stone is left as it was"), std::string::npos)
+            << t.dialogs.prompts()[0];
         EXPECT_EQ(t.program.input.StoneParams, before);
         EXPECT_EQ(boxTexts(w), boxes);
         EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, stored);

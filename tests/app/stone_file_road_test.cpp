@@ -21,6 +21,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -513,15 +514,27 @@ TEST(StoneFileRoad, TheSymmetryRecutButtonsFollowTheOpenedStonesOwnGrade) {
 }
 
 // Every stone the window shows, saved, opens again as that stone: the values a command left
-// follow from one another as the opening works them out, so none is refused or moved.
+// follow from one another as the opening works them out, so none is refused or moved, and
+// the grader's edit records what it recorded before the save. (After the star's arrow of five went past
+// 100 %, the file saved was refused as no stone file.)
 TEST(StoneFileRoad, EveryStoneTheWindowShowsSavesAndOpensAgainAsItself) {
     struct Command {
         const char* name;
-        void (*run)(frmgrading&);
+        std::function<void(frmgrading&)> run;
+    };
+    const auto presses = [](frmgrading& w, int arrow, bool up, int times) {
+        for (int i = 0; i < times; ++i) w.UpDown[arrow].userStep(up);
     };
     const Command commands[] = {
         {"a typed table", [](frmgrading& w) { typeIntoBox(w, stone::Table, "62"); }},
         {"a typed diameter", [](frmgrading& w) { typeIntoBox(w, stone::Diameter, "6.3"); }},
+        {"a typed pavilion angle", [](frmgrading& w) { typeIntoBox(w, stone::PavilionAngle, "41.6"); }},
+        {"a typed total depth", [](frmgrading& w) { typeIntoBox(w, stone::TotalDepth, "59"); }},
+        {"a typed culet", [](frmgrading& w) { typeIntoBox(w, stone::Culet, "3"); }},
+        {"a star of 52.5", [](frmgrading& w) { typeIntoBox(w, stone::Star, "52.5"); }},
+        {"the star's arrow of five, twelve times up", [presses](frmgrading& w) { presses(w, 47, true, 12); }},
+        {"the lower half's arrow of five, twenty times down", [presses](frmgrading& w) { presses(w, 48, false, 20); }},
+        {"the table's arrow, three times down", [presses](frmgrading& w) { presses(w, stone::Table, false, 3); }},
         {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
         {"Recut in [VG] Sym", [](frmgrading& w) { w.recutGradeSymButtons[1].click(); }},
         {"key U",
@@ -537,6 +550,10 @@ TEST(StoneFileRoad, EveryStoneTheWindowShowsSavesAndOpensAgainAsItself) {
         t.road();
         c.run(t.window());
         const ParamArray shown = t.program.input.StoneParams;
+        // A recut proposal opens as an edit of its stone as loaded (the test above); the
+        // grader's own edit opens as it was recorded.
+        const bool proposal = t.program.input.ProposalShown;
+        const EditRecords records = editRecordsOf(t);
         saveAs(t, "shown.ykd");
         openExport(t, "older_generation.txt");
         t.dialogs.clearCalls();
@@ -549,6 +566,9 @@ TEST(StoneFileRoad, EveryStoneTheWindowShowsSavesAndOpensAgainAsItself) {
             EXPECT_EQ(vb::Val(t.program.input.StoneParams.at(static_cast<std::size_t>(column.index))),
                       vb::Val(shown.at(static_cast<std::size_t>(column.index))))
                 << column.name;
+        if (!proposal) {
+            EXPECT_EQ(editRecordsOf(t), records);
+        }
         t.program.forms.closeDown();
     }
 }
@@ -584,12 +604,16 @@ TEST(StoneFileRoad, AStoneFileTakesWhatTheTypedBoxesTakeAndNamesWhatItFills) {
         {false, stone::Table, "95.01", O::Refused, "TABLE_PC=95.01"},
         {false, stone::Table, "-", O::Filled, "TABLE_PC=60"},
         {false, stone::PavilionAngle, "24.99", O::Refused, "PAVILION_ANGLE_DEG=24.99"},
-        {false, stone::PavilionAngle, "55", O::Taken, ""},
+        {false, stone::PavilionAngle, "55", O::Refused,
+         "PAVILION_DEPTH_PC=43.07 where PAVILION_ANGLE_DEG=55.00 with CULET_PC=0.20 gives 71.26 to 71.41"},
         {false, stone::PavilionAngle, "55.01", O::Refused, "PAVILION_ANGLE_DEG=55.01"},
         {false, stone::CrownHeight, "0", O::Refused,
          "CROWN_HEIGHT_PC=0 (a polished diamond's CROWN_HEIGHT_PC lies from 0 "
          "to 60; a 0 in this box stands for no value)"},
-        {false, stone::CrownHeight, "0.01", O::Taken, "", stone::CrownHeightMm},
+        {false, stone::CrownHeight, "0.01", O::Refused,
+         "TOTAL_DEPTH_PC=61.49 where CROWN_HEIGHT_PC=0.01, GIRDLE_WIDE_BEZEL=3.40 and PAVILION_DEPTH_PC=43.07 add up "
+         "to 46.48",
+         stone::CrownHeightMm},
         {false, stone::CrownHeight, "60.01", O::Refused, "CROWN_HEIGHT_PC=60.01"},
         {false, stone::LowerGirdleDepth, "0", O::Refused, "DEPTH_GIRDLE_FACET=0"},
         {false, stone::LowerGirdleDepth, "9.99", O::Refused, "DEPTH_GIRDLE_FACET=9.99"},

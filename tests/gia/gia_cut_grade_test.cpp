@@ -36,10 +36,10 @@ TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
     t.param(stone::PavilionAngle) = "41.1";
     t.param(stone::GirdleBezel) = "8.3";
     t.grade(gia);
-    EXPECT_EQ(t.param(stone::Table), "62.501");
+    EXPECT_EQ(t.param(stone::Table), "62.5") << "the nudge is the grid's reading only";
     EXPECT_EQ(s.FacetWareTable, 63);
     EXPECT_EQ(s.GiaGridTable, 63);
-    EXPECT_EQ(t.param(stone::Star), "42.501");
+    EXPECT_EQ(t.param(stone::Star), "42.5");
     EXPECT_EQ(s.FacetWareStar, 45);
     EXPECT_DOUBLE_EQ(s.GiaGridPavilion, 41.2);
     EXPECT_EQ(s.GiaGridGirdle, 8.5f);
@@ -48,7 +48,7 @@ TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
     t.param(stone::Star) = "47.5";
     t.param(stone::GirdleBezel) = "1.2";
     gia.LGIAClass();
-    EXPECT_EQ(t.param(stone::Table), "42.501");
+    EXPECT_EQ(t.param(stone::Table), "42.5");
     EXPECT_EQ(s.GiaGridTable, 43);
     EXPECT_EQ(s.FacetWareStar, 50);
     EXPECT_EQ(s.GiaGridGirdle, 1.0f);

@@ -124,7 +124,7 @@ TEST(MnuOpen_Click, FillsWhatTheFileLeavesOutAndSaysSo) {
         {{{stone::LowerGirdleDepth, "0"}}, stone::LowerGirdleDepth, nullptr, nullptr},
         {{{stone::LowerHalf, "-"}}, stone::LowerHalf, "80", "LENGTH_GIRDLE_FACET=80"},
         {{{stone::Star, "-"}}, stone::Star, "50", "STAR_RATIO_PC=50"},
-        {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}},
+        {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}, {stone::TotalDepth, "66.47"}},
          stone::CrownHeight,
          "20",
          "CROWN_HEIGHT_PC=20"},

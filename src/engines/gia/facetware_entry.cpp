@@ -110,15 +110,16 @@ void facetWareEntry(Program& program, ParamArray& p, bool recutValues) {
             });
     }
 
-    // Nudges and the FacetWare roundings of star, table and lower half.
-    nudgeOffBandEdge(p[stone::Star], vb::Val);
-    vb::step(
-        [&] { gia.FacetWareStar = fiveStep(vb::Val(p[stone::Star]), program.engines.databases().FiveStepRemainder); });
-    nudgeOffBandEdge(p[stone::Table], vb::Val);
+    // Nudges and the FacetWare roundings of star, table and lower half. The nudges are the
+    // FacetWare reading's own: the stone keeps its star and table as they stand.
+    std::string star = p[stone::Star], table = p[stone::Table];
+    nudgeOffBandEdge(star, vb::Val);
+    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(star), program.engines.databases().FiveStepRemainder); });
+    nudgeOffBandEdge(table, vb::Val);
     vb::step([&] {
         gia.FacetWareLower = fiveStep(vb::Val(p[stone::LowerHalf]), program.engines.databases().FiveStepRemainder);
     });
-    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0); });
+    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(table), 0); });
 
     // The parameter screen.
     const double girdleHalf = [&] {

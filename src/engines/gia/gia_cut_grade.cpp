@@ -101,13 +101,12 @@ void MainGIA::snapGridProportions() {
     GiaGradingFigures& gia = figures();
     const ParamArray& params = gradedValues();
     double& remainder = program_.engines.databases().FiveStepRemainder;
-    // The table and star off a band edge; the stone shown keeps the nudged texts.
+    // The table and star off a band edge, for the grid's reading only: the stone keeps its
+    // own values (a star of 52.5 stays 52.5 in the stone, its records and its file).
     std::string table = params[stone::Table], star = params[stone::Star];
     nudgeOffBandEdge(table, vb::CDbl);
-    if (gradesStoneShown()) program_.input.StoneParams[stone::Table] = table;
     vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(table), 0); });
     nudgeOffBandEdge(star, vb::CDbl);
-    if (gradesStoneShown()) program_.input.StoneParams[stone::Star] = star;
     vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(star), remainder); });
     vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(params[stone::LowerHalf]), remainder); });
     vb::step([&] { gia.GiaGridTable = vb::CInt(gia.FacetWareTable); });
