@@ -61,7 +61,12 @@ public:
     }
 
     bool userInformationShown() const override { return window().frmUserData.Visible(); }
-    void showUserInformation(bool shown) override { window().frmUserData.setVisible(shown); }
+    void showUserInformation(bool shown) override {
+        if (shown)
+            window().frmUserData.setVisible(true);
+        else
+            hideUserInformation(program_);
+    }
     void openUserInformation() override {
         LoadUserData(program_);
         showUserInformation(true);
