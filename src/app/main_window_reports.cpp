@@ -62,10 +62,13 @@ public:
 
     bool userInformationShown() const override { return window().frmUserData.Visible(); }
     void showUserInformation(bool shown) override {
+        auto& w = window();
+        // Closed from another window, it is left as by its own button: stored, and the main
+        // window's report shown again with it.
         if (shown)
-            window().frmUserData.setVisible(true);
-        else
-            hideUserInformation(program_);
+            w.frmUserData.setVisible(true);
+        else if (w.frmUserData.Visible() || w.UserDataOpen)
+            leaveUserInformation(program_);
     }
     void openUserInformation() override {
         LoadUserData(program_);
