@@ -207,6 +207,10 @@ void cmdsd_Click(Program& program, int16_t Index) {
             if (w.frmUserData.Visible()) {
                 leaveUserInformation(program);
                 closingUserData = true;
+            } else if (w.UserDataLeftForItsButton) {
+                // The press took the focus from the frame's last box, which closed it.
+                w.UserDataLeftForItsButton = false;
+                closingUserData = true;
             } else {
                 LoadUserData(program);
                 w.frmUserData.setVisible(true);

@@ -119,6 +119,10 @@ void leaveUserInformation(Program& program) {
 
 void UserComboOpt_LostFocus(Program& program, int16_t Index) {
     if (Index == 4) {
+        auto& w = mainWindow(program);
+        // Left for a press of "User Data": that press, which closed the frame, does not open
+        // it again.
+        w.UserDataLeftForItsButton = w.frmUserData.Visible() && w.ActiveControl() == &w.cmdsd[12];
         leaveUserInformation(program);
         return;
     }

@@ -350,6 +350,8 @@ TEST_F(MainWindowKeys, TheUserInformationFrameGoesByTabAndStoresWhatTheKeyboardC
 TEST_F(MainWindowKeys, TheUserDataButtonStoresTheFrameAndGivesTheKeysBack) {
     auto& w = main();
     const int16_t shownButton = w.CurrentButtonIndex;
+    // Pressed from the Lot ID box, and from the Symmetry box, whose loss of the focus to the
+    // button is the frame's own way out.
     for (const char* lot : {"LOT8", "LOT9"}) {
         SCOPED_TRACE(lot);
         focusClientArea();
@@ -357,6 +359,11 @@ TEST_F(MainWindowKeys, TheUserDataButtonStoresTheFrameAndGivesTheKeysBack) {
         ASSERT_TRUE(w.frmUserData.Visible());
         ASSERT_EQ(QApplication::focusWidget(), host.widget(w.UserBox[0]));
         type(lot);
+        if (std::string(lot) == "LOT9") {
+            for (int i = 0; i < 9; ++i) press(Qt::Key_Tab);
+            QWidget* symmetry = host.widget(w.UserComboOpt[4]);
+            ASSERT_TRUE(symmetry == QApplication::focusWidget() || symmetry->isAncestorOf(QApplication::focusWidget()));
+        }
         said();
         QTest::mouseClick(host.widget(w.cmdsd[12]), Qt::LeftButton);
         EXPECT_FALSE(w.frmUserData.Visible());
