@@ -27,8 +27,9 @@ void tellNoStone(Program& program, const std::string& command) {
     message.prompt =
         "The main window shows no stone: " + command + " needs one, so nothing was graded, stored or changed.";
     if (shown.road == StoneRoad::ReportWindow)
-        message.prompt += " The stone " + (shown.id.empty() ? std::string() : shown.id + " ") +
-                          "is graded on the report window: its MULTIGRADE and Load Reports grade it.";
+        message.prompt +=
+            " The stone " + (shown.id.empty() ? std::string() : shown.id + " ") +
+            "is graded on the report window (New Reports shows it): its MULTIGRADE and Load Reports grade it.";
     message.prompt += "\r\nFile > Open Vuvide Polish Data (Ctrl+H) opens a round brilliant here.";
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;

@@ -191,6 +191,7 @@ void designPanels(frmgrading& w, Program& program) {
     w.dnaVerdictMarker.setFillColor(0x00B1FFFA);
     w.cmdsd.on(&forms::CommandButton::Click,
                [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
+    w.cmdsd[12].LostFocus = [&w] { w.UserDataLeftForItsButton = false; };
 
     // Second button row.
     for (auto& button : w.cmdF) button.setCaption("CTRL+F" + std::to_string(button.Index()));

@@ -17,8 +17,6 @@
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/list_controls.h"
-#include "forms/text_box.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
@@ -38,12 +36,6 @@
 namespace facetrix {
 
 namespace {
-
-// A control the operator types into: a text box, or a list with a text of its own.
-bool takesTypedText(const forms::Control* control) {
-    return dynamic_cast<const forms::TextBox*>(control) != nullptr ||
-           dynamic_cast<const forms::ComboBox*>(control) != nullptr;
-}
 
 // The keys of the letter commands and of the User Information frame.
 bool characterKey(int keyCode) { return (keyCode >= 'A' && keyCode <= 'Z') || keyCode == 192; }
@@ -86,7 +78,7 @@ void frmgrading::Form_CommandChosen() {
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
     // What is typed into a box edits the box: there no letter is a command.
-    const bool typing = takesTypedText(ActiveControl());
+    const bool typing = typingIntoActiveControl();
     if (Shift == 2) {
         // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10". Ctrl with
         // any other key (Ctrl alone, a copy in a box, a menu's shortcut) presses none of
@@ -176,6 +168,12 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
+        // The stone graded on the report window, which "Facetrix" left for this one: its
+        // window again, on the export that holds it.
+        if (program.app.stoneOnReportWindow) {
+            if (!workingExportRefused(program, "New Reports")) program.forms.get<ReportForm>(program).Show();
+            return;
+        }
         const NewStoneFromExport stone(program, "New Reports");
         if (!stone.goesOn()) return;
         // The report window imports and grades the working export: without one it would

@@ -19,6 +19,7 @@
 #include "program.h"
 #include "reportdb/plan_files.h"
 #include "reportdb/reports_connection.h"
+#include "reports/operator_message.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -51,16 +52,13 @@ void frmgrading::Form_Activate() {
 namespace {
 
 // The end of the program deletes the working copy "Test.txt": a stone that was changed,
-// or is kept in no file of its own, is only given up when the operator says so.
+// or is kept in no file of its own (the stone of the report window among them), is only
+// given up when the operator says so.
 bool closeConfirmed(Program& program) {
     const auto& input = program.input;
-    if (!input.StoneLoaded || input.StoneSaved) return true;
-    platform::MessageRequest question;
-    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
-    question.buttons = platform::MsgBoxButtons::YesNo;
-    question.icon = platform::MsgBoxIcon::Question;
-    question.defaultButton = 2;
-    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
+    const bool reportWindowStone = program.app.stoneOnReportWindow && program.folder.present("Test.txt");
+    if (!reportWindowStone && (!input.StoneLoaded || input.StoneSaved)) return true;
+    return programEndConfirmed(program);
 }
 
 }  // namespace

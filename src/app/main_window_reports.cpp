@@ -61,7 +61,15 @@ public:
     }
 
     bool userInformationShown() const override { return window().frmUserData.Visible(); }
-    void showUserInformation(bool shown) override { window().frmUserData.setVisible(shown); }
+    void showUserInformation(bool shown) override {
+        auto& w = window();
+        // Closed from another window, it is left as by its own button: stored, and the main
+        // window's report shown again with it.
+        if (shown)
+            w.frmUserData.setVisible(true);
+        else if (w.frmUserData.Visible() || w.UserDataOpen)
+            leaveUserInformation(program_);
+    }
     void openUserInformation() override {
         LoadUserData(program_);
         showUserInformation(true);

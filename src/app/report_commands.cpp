@@ -173,6 +173,26 @@ void cboReportName_Click(Program& program) {
     program.reports.CurrentReportPath = path;
 }
 
+namespace {
+
+// The report of the button's settings row, when it has one; returns whether it had.
+bool showButtonReport(Program& program, int16_t Index) {
+    auto& w = mainWindow(program);
+    auto& r = program.reports;
+    const auto row = settingsRowForKey(program.common.ReportConnection, shapeKey(program), Index + 1);
+    if (!row) return false;
+    zoomDisplay(program, Display::Main, r.ReportZoom);
+    const std::string path = reportPath(program, row->reportName).string();
+    ShowReport(program, path);
+    r.CurrentReportPath = path;
+    // The report list names the report shown, which print and export take.
+    setTextQuietly(w.cboReportName, listTextOf(row->reportName));
+    if (row->direct) startPrintTimer(w);
+    return true;
+}
+
+}  // namespace
+
 void cmdsd_Click(Program& program, int16_t Index) {
     // A report key shows the stone's report: a window without a stone has none. "User Data"
     // (the last button) is the grader's own frame.
@@ -185,7 +205,11 @@ void cmdsd_Click(Program& program, int16_t Index) {
     const auto failure = vb::firstFailureEnds([&] {
         if (Index == 12) {
             if (w.frmUserData.Visible()) {
-                w.frmUserData.setVisible(false);
+                leaveUserInformation(program);
+                closingUserData = true;
+            } else if (w.UserDataLeftForItsButton) {
+                // The press took the focus from the frame's last box, which closed it.
+                w.UserDataLeftForItsButton = false;
                 closingUserData = true;
             } else {
                 LoadUserData(program);
@@ -208,17 +232,14 @@ void cmdsd_Click(Program& program, int16_t Index) {
             w.cmdsd[Index].setEnabled(true);
             runningScripts = false;
         }
-        r.ShowByButton = 1;
-        w.CurrentButtonIndex = Index;
-        if (const auto row = settingsRowForKey(program.common.ReportConnection, shapeKey(program), Index + 1)) {
-            zoomDisplay(program, Display::Main, r.ReportZoom);
-            const std::string path = reportPath(program, row->reportName).string();
-            ShowReport(program, path);
-            r.CurrentReportPath = path;
-            // The report list names the report shown, which print and export take.
-            setTextQuietly(w.cboReportName, listTextOf(row->reportName));
-            if (row->direct) startPrintTimer(w);
-        }
+        // "User Data" is the button whose report a refresh shows again only where it showed
+        // one: a refresh shows the report, it does not open or close the frame.
+        const auto current = [&] {
+            r.ShowByButton = 1;
+            w.CurrentButtonIndex = Index;
+        };
+        if (Index != 12) current();
+        if (showButtonReport(program, Index) && Index == 12) current();
         for (auto& button : w.cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);
         w.cmdsd[Index].setBackColor(0xAAFFAA);
     });
@@ -246,10 +267,16 @@ void cmdsd_MouseMove(Program& program, int16_t Index) {
 }
 
 void showReportAgain(Program& program) {
-    if (program.reports.ShowByButton != 0)
-        cmdsd_Click(program, mainWindow(program).CurrentButtonIndex);
-    else
+    const int16_t button = mainWindow(program).CurrentButtonIndex;
+    if (program.reports.ShowByButton == 0) {
         cboReportName_Click(program);
+    } else if (button == 12) {
+        // The frame stays as the grader left it, and its scripts do not run again.
+        const auto failure = vb::firstFailureEnds([&] { showButtonReport(program, button); });
+        if (failure) tellOperator(program, "The report was not shown: " + *failure);
+    } else {
+        cmdsd_Click(program, button);
+    }
 }
 
 void Command3_Click(Program& program) {

@@ -86,6 +86,10 @@ void LoadUserData(Program& program);
 void SaveUserData(Program& program);
 // The frame's fields into the first "UserData" row, as SaveUserData writes them.
 void writeUserData(Program& program);
+// The frame hidden with what was typed in it stored, the keys given back; leaving it (its
+// last box, a "User Data" button) shows the default report again, which reads it.
+void hideUserInformation(Program& program);
+void leaveUserInformation(Program& program);
 void UserComboOpt_LostFocus(Program& program, int16_t Index);
 // Adds the name the operator types to the list table "opt".
 void addOperator(Program& program);

@@ -161,8 +161,8 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     step([&] { named = takeStoneIdFromName(program, N, stoneIdShown); });
 
     step([&] { mainwin::clearRecutPanel(program); });
-    step([&] { platform::copyFile(N, program.folder.find("Test.txt")); });
-    step([&] { platform::copyFile(N, program.folder.find("Test_sym.txt")); });
+    step([&] { platform::copyWorkingFile(N, program.folder.find("Test.txt")); });
+    step([&] { platform::copyWorkingFile(N, program.folder.find("Test_sym.txt")); });
     // The new stone starts clean: no mark of the operator's work on the stone before.
     step([&] { mainwin::clearOperatorMarks(program); });
     bool loaded = false;

@@ -100,15 +100,30 @@ void SaveUserData(Program& program) {
     mainWindow(program).UserDataOpen = false;
 }
 
-void UserComboOpt_LostFocus(Program& program, int16_t Index) {
+void hideUserInformation(Program& program) {
     auto& w = mainWindow(program);
+    // Hidden by a button or a settings row as by its last box: what the grader typed is
+    // stored, and the keys the frame held act again.
+    if (!w.frmUserData.Visible() && !w.UserDataOpen) return;
+    step([&] { w.frmUserData.setVisible(false); });
+    SaveUserData(program);
+}
+
+void leaveUserInformation(Program& program) {
+    hideUserInformation(program);
+    // Only the main window's Load Reports names a default report; on the report window's
+    // road none is named, and that window's report buttons show the details saved.
+    if (!program.reports.DefaultReportName.empty())
+        ShowReport(program, reportPath(program, program.reports.DefaultReportName).string());
+}
+
+void UserComboOpt_LostFocus(Program& program, int16_t Index) {
     if (Index == 4) {
-        step([&] { w.frmUserData.setVisible(false); });
-        SaveUserData(program);
-        // Only the main window's Load Reports names a default report; on the report window's
-        // road none is named, and that window's report buttons show the details saved.
-        if (!program.reports.DefaultReportName.empty())
-            ShowReport(program, reportPath(program, program.reports.DefaultReportName).string());
+        auto& w = mainWindow(program);
+        // Left for a press of "User Data": that press, which closed the frame, does not open
+        // it again.
+        w.UserDataLeftForItsButton = w.frmUserData.Visible() && w.ActiveControl() == &w.cmdsd[12];
+        leaveUserInformation(program);
         return;
     }
     SaveUserData(program);

@@ -46,7 +46,8 @@ public:
     virtual void listSymmetryLaboratories(const std::vector<std::string>& /*labs*/) {}
     virtual void setLaboratoryPair(const std::string& /*cut*/, const std::string& /*sym*/) {}
 
-    // The User Information frame: shown or not; opened filled from "UserData".
+    // The User Information frame: shown or not (hidden, it stores what was typed in it);
+    // opened filled from "UserData".
     virtual bool userInformationShown() const { return false; }
     virtual void showUserInformation(bool /*shown*/) {}
     virtual void openUserInformation() {}

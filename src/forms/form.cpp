@@ -4,7 +4,9 @@
 #include "forms/form.h"
 
 #include "forms/forms.h"
+#include "forms/list_controls.h"
 #include "forms/menu.h"
+#include "forms/text_box.h"
 #include "platform/file_stamp.h"
 #include "vb/failure.h"
 
@@ -46,6 +48,11 @@ void Form::removeControl(Control* control) {
     byNameMade_ = false;
     byName_.clear();
     if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+bool Form::typingIntoActiveControl() const {
+    return dynamic_cast<const TextBox*>(activeControl_) != nullptr ||
+           dynamic_cast<const ComboBox*>(activeControl_) != nullptr;
 }
 
 Control* Form::findControl(const std::string& name, int index) const {

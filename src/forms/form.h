@@ -121,6 +121,9 @@ public:
     bool ControlBox() const { return p_.controlBox; }
 
     Control* ActiveControl() const { return activeControl_; }
+    // The focused control takes what is typed: a text box, or a list with a text of its
+    // own. A letter typed there is the control's, never a command of the window.
+    bool typingIntoActiveControl() const;
     // Every control in the order of declaration (array elements in index order).
     const std::vector<Control*>& Controls() const { return controls_; }
     Control* findControl(const std::string& name, int index = -1) const;

@@ -230,7 +230,7 @@ void syncFolderOf(const fs::path& file) {
 // The copy under a temporary name beside the target, renamed over it: the target's
 // name is replaced, never written through (a symbolic link there is replaced, not
 // followed), and a failed copy leaves the target as it was.
-void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
+void copyReplacing(const fs::path& from, const fs::path& to, bool durable, bool working = false) {
     forgetStamps();
     const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
@@ -261,7 +261,7 @@ void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
         }
     }
     if (!ok) why = std::strerror(errno);
-    ::fchmod(out, st.st_mode & 07777);
+    ::fchmod(out, (st.st_mode & 07777) | (working ? S_IRUSR | S_IWUSR : 0));
     if (ok && durable) {
         reached("sync the copy");
         if (::fsync(out) != 0) ok = false, why = std::strerror(errno);
@@ -319,6 +319,8 @@ void writeWhole(const fs::path& target, const std::function<void(const fs::path&
 void copyFile(const fs::path& from, const fs::path& to) { copyReplacing(from, to, false); }
 
 void copyFileDurably(const fs::path& from, const fs::path& to) { copyReplacing(from, to, true); }
+
+void copyWorkingFile(const fs::path& from, const fs::path& to) { copyReplacing(from, to, false, true); }
 
 void replaceDurably(const fs::path& from, const fs::path& to) {
     forgetStamps();

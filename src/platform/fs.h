@@ -67,6 +67,9 @@ private:
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // The same, and the copy and its name are on the disk before it returns (backups).
 void copyFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same for a copy that becomes the program's own working file: its owner may read and
+// write it, whatever the source allowed (a read-only export stays read-only where it is).
+void copyWorkingFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Puts the file from in the place of to: from flushed to the disk, renamed over to,
 // the folder flushed. vb::Failure when it cannot (to is then unchanged).
 void replaceDurably(const std::filesystem::path& from, const std::filesystem::path& to);

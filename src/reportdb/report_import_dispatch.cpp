@@ -28,10 +28,27 @@
 namespace facetrix {
 namespace {
 
-void startUnattendedImport(Program& program) {
-    program.app.HiddenRun = 1;
-    program.forms.made<Splash_Screen>().Show();
-}
+// A plan's import runs under the wait window. On a grader's road (the window opened by
+// "New Reports") the window goes with its work and the run stays the grader's: no later
+// progress brings it back over the window whose keys the grader uses.
+class PlanImportWait {
+public:
+    explicit PlanImportWait(Program& program) : program_(program), unattended_(program.app.HiddenRun == 1) {
+        program.app.HiddenRun = 1;
+        program.forms.made<Splash_Screen>().Show();
+    }
+    ~PlanImportWait() {
+        if (unattended_) return;
+        program_.app.HiddenRun = 0;
+        vb::step([&] { program_.forms.made<Splash_Screen>().Hide(); });
+    }
+    PlanImportWait(const PlanImportWait&) = delete;
+    PlanImportWait& operator=(const PlanImportWait&) = delete;
+
+private:
+    Program& program_;
+    bool unattended_;
+};
 
 // The dispatch stops at its first failure and reacts by the failure's kind.
 void handleDispatchFailure(Program& program, const vb::Failure& failure) {
@@ -63,10 +80,10 @@ void PolishMain(ReportForm& form) {
         if (folder.present("TEST.TXT")) {
             LoadPolishData(form);
             if (folder.present("ROUGH_RECUT.TXT")) {
-                startUnattendedImport(program);
+                const PlanImportWait wait(program);
                 SemiMainRough(form);
             } else if (folder.present("POLISH_RECUT.TXT")) {
-                startUnattendedImport(program);
+                const PlanImportWait wait(program);
                 SemiMainRecut(form);
             }
         } else if (folder.present("ROUGHVALUES.TXT")) {

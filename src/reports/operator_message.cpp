@@ -18,6 +18,15 @@ void tellOperator(Program& program, const std::string& text, platform::MsgBoxIco
     program.dialogs().msgBox(message);
 }
 
+bool programEndConfirmed(Program& program) {
+    platform::MessageRequest question;
+    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
+    question.buttons = platform::MsgBoxButtons::YesNo;
+    question.icon = platform::MsgBoxIcon::Question;
+    question.defaultButton = 2;
+    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
+}
+
 bool printUnattended(const Program& program) { return program.reports.UnloadAfterPrint || program.app.HiddenRun == 1; }
 
 void tellAboutPrint(Program& program, const std::string& text) {

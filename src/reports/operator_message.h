@@ -14,6 +14,10 @@ struct Program;
 void tellOperator(Program& program, const std::string& text, platform::MsgBoxIcon icon = platform::MsgBoxIcon::None,
                   bool programTitle = false);
 
+// Before a way out that ends the program deletes the working export "Test.txt" of the stone
+// shown, kept in no file of the program's own: the grader's Yes, No by default.
+bool programEndConfirmed(Program& program);
+
 // Nobody waits at the print: it ends the program once done (the option AutoID) or the run
 // is unattended. A message box would hold the program until someone answered it.
 bool printUnattended(const Program& program);

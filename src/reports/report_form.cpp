@@ -156,7 +156,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     cboReportName.Click = [this] { cboReportName_Click(); };
     chkpolish.on(&forms::OptionButton::Click, [this](int i) { chkpolish_Click(i); });
     CMDYK.Click = [this] { CMDYK_Click(); };
-    exitButton.Click = [this] { Unload(); };
+    exitButton.Click = [this] { userClose(); };
     resizeWindowButton.Click = [this] { setwindowsize1(); };
     selectReportButton.Click = [this] { step([&] { cboReportName.SetFocus(); }); };
     printTimer.Tick = [this] { Timer2_Timer(); };
@@ -364,10 +364,22 @@ void ReportForm::unloadWindow(int& /*cancel*/) {
     step([&] {
         if (GradeFileStream.is_open()) GradeFileStream.close();
     });
-    // Closed with the main window, whose unload cleans up and ends the program itself.
-    if (isBrilliant(program_.app.CuttingType) || program_.app.mainWindowClosing) return;
+    if (!closeEndsProgram()) return;
     step([&] { program_.folder.deleteIfPresent("TEST.TXT"); });
     endProgram();
+}
+
+bool ReportForm::closeEndsProgram() const {
+    // Closed with the main window, whose unload cleans up and ends the program itself.
+    return !isBrilliant(program_.app.CuttingType) && !program_.app.mainWindowClosing && !backToMainWindow_;
+}
+
+void ReportForm::queryUnload(int& cancel, int unloadMode) {
+    // A way out the grader takes (the close box, "&EXIT", Esc) asks before it ends the
+    // program and deletes the stone's export; an unattended run's close and the close
+    // after a direct print, the installation's choice, do not.
+    if (unloadMode != forms::UnloadMode::FormControlMenu || !closeEndsProgram() || program_.app.HiddenRun == 1) return;
+    if (!programEndConfirmed(program_)) cancel = 1;
 }
 
 }  // namespace facetrix

@@ -79,10 +79,10 @@ void ReportForm::cmdsd_MouseMove(int Index) {
 void ReportForm::keyDown(int& KeyCode, int /*Shift*/) {
     switch (KeyCode) {
         case 27:
-            Unload();
+            userClose();
             break;
-        case 80:  // P: as "&PRINT REPORT"
-            startPrint();
+        case 80:  // P: as "&PRINT REPORT", unless it is typed into a list or box
+            if (!typingIntoActiveControl()) startPrint();
             break;
         default:
             // F1 to F10; F11 to F13 have no button and do nothing.
@@ -118,8 +118,12 @@ void ReportForm::cboReportName_Click() {
 }
 
 void ReportForm::CMDYK_Click() {
-    Unload();
-    program_.app.reportPresentation->showWindow();
+    // The way back to the main window: this window closes, the program and its working
+    // export stay.
+    backToMainWindow_ = true;
+    const bool closed = Unload();
+    backToMainWindow_ = false;
+    if (closed) program_.app.reportPresentation->showWindow();
 }
 
 void ReportForm::startPrint() {

@@ -296,7 +296,8 @@ TEST(ReplacedExport, ALoadingCommandRefusesANewExportItCannotOpenWhole) {
 }
 
 // The main window opened from the report window of an oval ("User Data") shows no stone: its
-// commands grade, store, recut and show nothing and say why. A round brilliant opened there takes
+// commands grade, store, recut and show nothing and say why; its "New Reports" shows the oval's
+// report window, which grades the oval on its own road. A round brilliant opened there takes
 // the round road whole: its tables and pairs are those of its own run, the oval's are emptied
 // as every table of a stone no longer shown, and the oval's report window goes with the oval.
 TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpenedInIt) {
@@ -305,12 +306,12 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
     ASSERT_TRUE(reportWindow(t).isLoaded());
     t.program.forms.runUserRoad([&] { reportWindow(t).cmdsd[9].click(); });
     ASSERT_TRUE(t.window().Visible());
-    std::vector<Command> commands(std::begin(kLoading), std::end(kLoading));
+    std::vector<Command> commands = {kLoading[0]};
     for (const std::string name : {"Refresh Reports", "Recut in [EX] Sym", "The recut with the stone's own symmetry",
                                    "The automatic recut", "\"G +\"", "MULTI GRADE", "The laboratory tile"})
         for (const Command& command : kRefusing)
             if (command.name == name) commands.push_back(command);
-    ASSERT_EQ(commands.size(), 9u);
+    ASSERT_EQ(commands.size(), 8u);
     commands.push_back({"RECUT", [](GradedHome& g) { mainWindow(g).btnRecut.click(); }});
     // The bottom row's report button shows the report again: none of a stone here.
     const std::string bottomRow = vb::Replace(mainWindow(t).showReportAgainButton.Caption(), "&", "");
@@ -322,6 +323,10 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
         EXPECT_NE(said.find("SAMPLE-OVAL is graded on the report window"), std::string::npos) << said;
         EXPECT_EQ(said.find("Fast"), std::string::npos) << said;
     }
+    t.dialogs.clearCalls();
+    t.program.forms.runUserRoad([&] { kLoading[1].press(t); });  // "New Reports"
+    EXPECT_EQ(allPrompts(t), "");
+    EXPECT_TRUE(reportWindow(t).Visible());
 
     const std::vector<std::string> oval = {"FancyRound1", "FancyRoundCutSym", "Fancy_ACTUAL"};
     t.dialogs.clearCalls();

@@ -87,6 +87,25 @@ TEST(MnuLoadHPData_Click, CancelKeepsThePreviousStoneAnUnfitNameTakesTheExportsI
     EXPECT_TRUE(o.program.input.StoneLoaded);
 }
 
+// A read-only export (a scanner's archive, a shared folder) opened: its copies beside the
+// program are the program's own working files, which its owner may read and write; the
+// export keeps its own permissions.
+TEST(MnuLoadHPData_Click, ACopiedReadOnlyExportIsAWorkingFileTheProgramMayWrite) {
+    namespace fs = std::filesystem;
+    Opening o;
+    const auto chosen = o.archived("AB12_3-.txt", kSamples / "older_generation.txt");
+    fs::permissions(chosen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    o.t.dialogs.answerOpenFile(chosen.string());
+    MnuLoadHPData_Click(o.program);
+    ASSERT_TRUE(o.program.input.StoneLoaded);
+    for (const char* copy : {"TEST.txt", "Test_sym.txt"}) {
+        const auto perms = fs::status(o.t.home / copy).permissions();
+        EXPECT_NE(perms & fs::perms::owner_read, fs::perms::none) << copy;
+        EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none) << copy;
+    }
+    EXPECT_EQ(fs::status(chosen).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST(MnuLoadHPData_Click, ATypedNameThatDoesNotExistEndsAtTheReader) {
     Opening o;
     const std::string before = o.t.home.read("TEST.txt");

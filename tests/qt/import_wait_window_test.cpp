@@ -1,10 +1,13 @@
 // The import's "Please wait" window on the windowed program: a recut plan or a rough mark
-// beside the stone shown, imported by "Load Reports" or by a laboratory choice, leaves the
-// main window the only window on the screen and the active one, whose keys act.
+// beside the stone shown, imported by "Load Reports", by the report window of "New Reports"
+// (closed again with its EXIT) or by a laboratory choice, leaves the main window the only
+// window on the screen and the active one, whose keys act.
 #include "app/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "forms/windows/splash_screen.h"
 #include "started_program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
@@ -48,6 +51,19 @@ TEST_F(ImportWaitWindow, AfterEachImportOnlyTheMainWindowShowsAndItTakesTheKeys)
     };
     const Road roads[] = {
         {"Load Reports", [&] { QTest::mouseClick(host.widget(w.loadReportsButton), Qt::LeftButton); }},
+        {"New Reports, then the report window's EXIT",
+         [&] {
+             QAction* newReports = nullptr;
+             for (QAction* each : host.window(w)->findChildren<QAction*>())
+                 if (each->text() == "New Reports") newReports = each;
+             ASSERT_NE(newReports, nullptr);
+             newReports->trigger();
+             QApplication::processEvents();
+             auto* report = program.forms.find<ReportForm>();
+             ASSERT_TRUE(report != nullptr && report->Visible());
+             QTest::mouseClick(host.widget(report->exitButton), Qt::LeftButton);
+             ASSERT_FALSE(report->isLoaded());
+         }},
         {"a laboratory choice",
          [&] {
              // The grader moves the cut laboratory list one entry by the keyboard, and back.

@@ -5,6 +5,7 @@
 // close by their keys and the About window by a click.
 #include "app/frmgrading.h"
 #include "engines/gia/facetware_window.h"
+#include "forms/text_box.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
 #include "input/input_state.h"
@@ -15,6 +16,7 @@
 #include "vb/number.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -110,6 +112,38 @@ TEST_F(MainWindowKeys, ALetterTypedIntoABoxStaysTheBoxs) {
     EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A switched the values";
     EXPECT_FALSE(program.forms.find<frmPrinterSetting>() && program.forms.get<frmPrinterSetting>(program).Visible());
     EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+// A letter typed into any box or list of the main window is the box's or the list's: A, D
+// and P run no command there, whichever box or list holds the focus.
+TEST_F(MainWindowKeys, ALetterTypedIntoAnyBoxOrListStaysThere) {
+    auto& w = main();
+    int typedInto = 0;
+    for (forms::Control* c : w.Controls()) {
+        if (!dynamic_cast<forms::TextBox*>(c) && !dynamic_cast<forms::ComboBox*>(c)) continue;
+        QWidget* widget = host.widget(*c);
+        if (widget == nullptr || !widget->isVisible() || !widget->isEnabled()) continue;
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        if (auto* list = qobject_cast<QComboBox*>(widget)) line = list->lineEdit();
+        if (line == nullptr || line->isReadOnly()) continue;
+        SCOPED_TRACE(c->fullName());
+        widget->setFocus();
+        ASSERT_TRUE(widget == QApplication::focusWidget() || widget->isAncestorOf(QApplication::focusWidget()));
+        const QString before = line->text();
+        const bool actualButton = w.ToolBar.Buttons(12).Enabled();
+        said();
+        // A number box takes no letter; a text box or list takes them.
+        type("ADP");
+        EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A switched the values";
+        EXPECT_FALSE(program.forms.find<frmPrinterSetting>() &&
+                     program.forms.get<frmPrinterSetting>(program).Visible());
+        EXPECT_FALSE(w.printTimer.Enabled());
+        EXPECT_EQ(said(), "");
+        // The box as it was, so that leaving it changes nothing.
+        line->setText(before);
+        ++typedInto;
+    }
+    EXPECT_GE(typedInto, 10);
 }
 
 // A value typed into a box is the stone's once the box is left, by Tab, by Shift+Tab or by a
@@ -308,6 +342,53 @@ TEST_F(MainWindowKeys, TheUserInformationFrameGoesByTabAndStoresWhatTheKeyboardC
     for (const auto& [column, value] : expected) EXPECT_EQ(row.at(column), value) << column;
     EXPECT_EQ(w.cboReportName.Text().find("7"), std::string::npos) << "typed into the report list";
     EXPECT_EQ(fs::path(program.reports.ReportFilePath).filename().string(), program.reports.DefaultReportName);
+}
+
+// The frame opened by the back quote and closed with the "User Data" button, twice: what
+// was typed is stored and shown again, the key commands act at once, and L and "&Refresh
+// Reports" show the report again, the frame left closed and no script asked for.
+TEST_F(MainWindowKeys, TheUserDataButtonStoresTheFrameAndGivesTheKeysBack) {
+    auto& w = main();
+    const int16_t shownButton = w.CurrentButtonIndex;
+    // Pressed from the Lot ID box, and from the Symmetry box, whose loss of the focus to the
+    // button is the frame's own way out.
+    for (const char* lot : {"LOT8", "LOT9"}) {
+        SCOPED_TRACE(lot);
+        focusClientArea();
+        press(Qt::Key_QuoteLeft);
+        ASSERT_TRUE(w.frmUserData.Visible());
+        ASSERT_EQ(QApplication::focusWidget(), host.widget(w.UserBox[0]));
+        type(lot);
+        if (std::string(lot) == "LOT9") {
+            for (int i = 0; i < 9; ++i) press(Qt::Key_Tab);
+            QWidget* symmetry = host.widget(w.UserComboOpt[4]);
+            ASSERT_TRUE(symmetry == QApplication::focusWidget() || symmetry->isAncestorOf(QApplication::focusWidget()));
+        }
+        said();
+        QTest::mouseClick(host.widget(w.cmdsd[12]), Qt::LeftButton);
+        EXPECT_FALSE(w.frmUserData.Visible());
+        EXPECT_FALSE(w.UserDataOpen);
+        EXPECT_EQ(userData().at("LOT"), lot);
+
+        focusClientArea();
+        press(Qt::Key_R);
+        EXPECT_TRUE(w.ToolBar.Buttons(12).Enabled() && !w.ToolBar.Buttons(13).Enabled()) << "R did nothing";
+        press(Qt::Key_A);
+        EXPECT_TRUE(!w.ToolBar.Buttons(12).Enabled() && w.ToolBar.Buttons(13).Enabled()) << "A did nothing";
+        press(Qt::Key_L);
+        EXPECT_FALSE(w.frmUserData.Visible()) << "L opened the frame";
+        QTest::mouseClick(host.widget(w.refreshReportsButton), Qt::LeftButton);
+        EXPECT_FALSE(w.frmUserData.Visible()) << "Refresh Reports opened the frame";
+        EXPECT_EQ(w.CurrentButtonIndex, shownButton);
+        EXPECT_EQ(fs::path(program.reports.ReportFilePath).filename().string(), program.reports.DefaultReportName);
+        const std::string told = said();
+        EXPECT_EQ(told.find("QR_code"), std::string::npos) << told;
+    }
+    // Opened again, the frame shows what was stored.
+    focusClientArea();
+    press(Qt::Key_QuoteLeft);
+    ASSERT_TRUE(w.frmUserData.Visible());
+    EXPECT_EQ(w.UserBox[0].Text(), "LOT9");
 }
 
 // Chosen by a click, Down, Return and Tab, the symmetry is stored as well.

@@ -167,10 +167,12 @@ TEST(ReportWindowImport, FancyLoaderStoresTheOpticalSymmetryAndAzimuthFigures) {
     }
 }
 
+// A plan's import runs under the wait window: an unattended run keeps it to its end; on a
+// grader's road it goes with its work, and the run stays the grader's.
 TEST(ReportWindowImport, DispatchRunsTheImportsOfTheFilesPresent) {
     struct Case {
         std::vector<std::string> files;
-        bool stone, rough, recut, roughValuesLeft, hidden;
+        bool stone, rough, recut, roughValuesLeft, waited;
     };
     const Case cases[] = {
         {{}, false, false, false, false, false},
@@ -179,21 +181,25 @@ TEST(ReportWindowImport, DispatchRunsTheImportsOfTheFilesPresent) {
         {{"Test.txt", "ROUGH_RECUT.txt", "POLISH_RECUT.txt", "TEST_RECUT.TXT"}, true, true, false, false, true},
         {{"TEST.TXT", "polish_recut.txt", "TEST_RECUT.TXT"}, true, false, true, false, true},
     };
-    for (const auto& c : cases) {
-        ReportWindowFixture f;
-        f.form.GradeShape = "Brilliant";
-        for (const auto& name : c.files)
-            f.t.write(name, "[NumericalParameters]\r\nWEIGHT_4_CT=1\r\nCUTTING_TYPE=Brilliant\r\nSTONE_ID=S-1\r\n");
-        PolishMain(f.form);
-        const std::string label = c.files.empty() ? "none" : c.files.front() + " +" + std::to_string(c.files.size());
-        EXPECT_EQ(!f.rows("Round1").empty(), c.stone) << label;
-        EXPECT_EQ(!f.rows("roughdata1").empty(), c.rough) << label;
-        EXPECT_EQ(!f.rows("RecutRound1").empty(), c.recut) << label;
-        EXPECT_EQ(f.present("RoughValues.txt"), c.roughValuesLeft) << label;
-        EXPECT_EQ(f.program().app.HiddenRun, c.hidden ? 1 : 0) << label;
-        EXPECT_EQ(f.splashShown(), c.hidden) << label;
-        EXPECT_TRUE(f.t.dialogs.calls().empty()) << label;
-    }
+    for (const bool unattended : {false, true})
+        for (const auto& c : cases) {
+            ReportWindowFixture f;
+            f.form.GradeShape = "Brilliant";
+            f.program().app.HiddenRun = unattended ? 1 : 0;
+            for (const auto& name : c.files)
+                f.t.write(name, "[NumericalParameters]\r\nWEIGHT_4_CT=1\r\nCUTTING_TYPE=Brilliant\r\nSTONE_ID=S-1\r\n");
+            PolishMain(f.form);
+            const std::string label =
+                (unattended ? "unattended, " : "") +
+                (c.files.empty() ? "none" : c.files.front() + " +" + std::to_string(c.files.size()));
+            EXPECT_EQ(!f.rows("Round1").empty(), c.stone) << label;
+            EXPECT_EQ(!f.rows("roughdata1").empty(), c.rough) << label;
+            EXPECT_EQ(!f.rows("RecutRound1").empty(), c.recut) << label;
+            EXPECT_EQ(f.present("RoughValues.txt"), c.roughValuesLeft) << label;
+            EXPECT_EQ(f.program().app.HiddenRun, unattended ? 1 : 0) << label;
+            EXPECT_EQ(f.splashShown(), unattended && c.waited) << label;
+            EXPECT_TRUE(f.t.dialogs.calls().empty()) << label;
+        }
 }
 
 TEST(ReportWindowImport, WithoutTheExportAMarkerFileIsDeletedAndItsHookStarted) {

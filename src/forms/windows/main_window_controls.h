@@ -78,6 +78,7 @@ public:
     int16_t CurrentButtonIndex = 0;           // F-key button whose report "&Refresh Reports" shows again
     bool UserDataFocusPending = false;        // the report settings opened the User Information frame
     bool UserDataOpen = false;                // the keyboard opened the User Information frame
+    bool UserDataLeftForItsButton = false;    // the frame's last box left for "User Data", which closed it
     bool UserFrameSmall = false;              // the User Information frame shrunk by a double-click
     std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
 

@@ -150,11 +150,17 @@ public:
     // folder that uses the window has its type information (a sanitized build checks it
     // at each use), while the events' code stays in src/reports.
     void Form_Load() override { loadWindow(); }
+    void Form_QueryUnload(int& cancel, int unloadMode) override { queryUnload(cancel, unloadMode); }
     void Form_Unload(int& cancel) override { unloadWindow(cancel); }
     void Form_KeyDown(int& KeyCode, int Shift) override { keyDown(KeyCode, Shift); }
     void Form_Activate() override { activateWindow(); }
     void loadWindow();
+    void queryUnload(int& cancel, int unloadMode);
     void unloadWindow(int& cancel);
+    // Closing the window ends the program and deletes its working export: a stone of
+    // another cutting type than "Brilliant", unless the main window closes it or its
+    // "Facetrix" button goes back to the main window.
+    bool closeEndsProgram() const;
     void keyDown(int& KeyCode, int Shift);
     void activateWindow();
     void cmdsd_Click(int Index);
@@ -185,6 +191,8 @@ public:
 
 private:
     Program& program_;
+    // "Facetrix" closes the window to show the main window.
+    bool backToMainWindow_ = false;
 };
 
 }  // namespace facetrix
