@@ -279,6 +279,8 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
         noteOpened(text_, session_);
+        // The batch's writes take the columns too, kept or dropped with them.
+        if (!forReading && installationDatabaseId(applicationId(session_->handle))) addInstalledColumns();
         return;
     }
     session_->stamped = stamped;
@@ -315,8 +317,11 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
     noteOpened(text_, session_);
     // A database the program only reads is one of the grading's: one the installation made
     // that lacks a table of it is damaged, whichever step would have read that table, and
-    // none of it is read.
-    if (forReading) refuseWithoutInstalledTables(path);
+    // none of it is read. One it writes takes the columns a later version added to its tables.
+    if (forReading)
+        refuseWithoutInstalledTables(path);
+    else if (installationDatabaseId(applicationId(session_->handle)))
+        addInstalledColumns();
 }
 
 void Connection::refuseWithoutInstalledTables(const std::filesystem::path& path) {

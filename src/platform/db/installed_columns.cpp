@@ -1,0 +1,98 @@
+// The columns a later version of the installation added to a table of its database: a file
+// an earlier version made takes them when the program opens it for writing.
+
+#include "platform/db/connection.h"
+#include "platform/db/installed_tables.h"
+#include "platform/db/statement.h"
+#include "platform/db/handle_pool.h"
+#include "platform/file_stamp.h"
+
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::db {
+
+namespace {
+
+// The file name the connection text ends with: no path is made of it.
+std::string_view fileNameOf(std::string_view text) {
+    const auto slash = text.find_last_of('/');
+    return slash == std::string_view::npos ? text : text.substr(slash + 1);
+}
+
+// The columns the installation's tables declare and the file's tables of those names lack,
+// as triples of the file's table name, the column's name and its declaration. A table whose CREATE text
+// is the installation's own holds every column: only the others are looked into.
+std::vector<std::string> lackedColumns(sqlite3* handle, std::span<const InstalledTable> installed) {
+    std::vector<std::pair<std::string, const InstalledTable*>> differing;
+    {
+        detail::Statement tables(handle, "SELECT name, sql FROM sqlite_schema WHERE type = 'table'");
+        while (tables.step()) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 1));
+            if (!name || !text) continue;
+            for (const InstalledTable& table : installed) {
+                if (!detail::sameName(table.name, name)) continue;
+                if (table.create != text) differing.emplace_back(name, &table);
+                break;
+            }
+        }
+    }
+    std::vector<std::string> lacked;
+    for (const auto& [stored, table] : differing) {
+        std::vector<std::string> has;
+        detail::Statement info(handle, "PRAGMA table_info(" + quoteName(stored) + ")");
+        while (info.step()) has.push_back(info.column(1).text());
+        for (const ColumnDeclaration& column : columnDeclarations(table->create)) {
+            bool found = false;
+            for (const std::string& name : has) found = found || detail::sameName(name, column.name);
+            if (found) continue;
+            lacked.push_back(stored);
+            lacked.push_back(column.name);
+            lacked.push_back(column.declaration);
+        }
+    }
+    return lacked;
+}
+
+}  // namespace
+
+void Connection::addInstalledColumns() {
+    const auto installed = installedTableTexts(fileNameOf(text_));
+    if (installed.empty()) return;
+    sqlite3* handle = session_->handle;
+    // Looked into once while the schema stands: a handle the pool kept has looked already.
+    const auto lacked =
+        detail::schemaFact(handle, "lackedColumns", false, [&] { return lackedColumns(handle, installed); });
+    if (lacked.empty()) return;
+    std::string failedAt;
+    const auto run = [&](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    platform::forgetStamps();
+    // A savepoint: a transaction of its own, or part of a write batch's open one.
+    bool added = run("SAVEPOINT installed_columns");
+    const bool begun = added;
+    for (std::size_t i = 0; added && i + 2 < lacked.size(); i += 3) {
+        failedAt = lacked[i] + "." + lacked[i + 1];
+        added = run(("ALTER TABLE " + quoteName(lacked[i]) + " ADD COLUMN " + lacked[i + 2]).c_str());
+    }
+    if (added && run("RELEASE installed_columns")) {
+        session_->stamped = false;  // the file changed since its stamp
+        session_->dataVersion = detail::dataVersion(handle);
+        return;
+    }
+    if (failedAt.empty()) failedAt = lacked[0] + "." + lacked[1];
+    std::string why = detail::problemOf(handle);
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        if (const auto unwritable = whyNotWritable(text_)) why = *unwritable;
+    if (begun) {
+        run("ROLLBACK TO installed_columns");
+        run("RELEASE installed_columns");
+    }
+    close();
+    detail::fail("The database " + text_ + " lacks its column " + failedAt +
+                 " of this version of the program, which could not be added: " + why + ".");
+}
+
+}  // namespace facetrix::db
