@@ -24,7 +24,8 @@ bool listTables(const std::filesystem::path& file, std::ostream& out) {
     }
     sqlite3_stmt* stmt = nullptr;
     const char* sql =
-        "SELECT name, type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "SELECT name, type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' "
+        "ESCAPE '\\' "
         "ORDER BY rowid";
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         std::cerr << "table_list: " << file << ": " << sqlite3_errmsg(db) << "\n";

@@ -20,8 +20,8 @@
 
 #include <cctype>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>

@@ -225,7 +225,9 @@ TEST(RecutRoad, AGirdleMeanCarriedByItsBoundIsWrittenAsTheBound) {
     const auto& candidates = t.program.recut.RecutCandidates;
     for (int c = 0; c < 4; ++c) {
         if (t.program.recut.panel.cell(recutCell::at(recutCell::Weight, c)) == "-") continue;
-        const auto cell = [&](int i) { return candidates.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(c)); };
+        const auto cell = [&](int i) {
+            return candidates.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(c));
+        };
         if (vb::Val(cell(stone::GirdleNarrow)) == vb::Val(cell(stone::GirdleNarrowMin))) {
             EXPECT_EQ(cell(stone::GirdleNarrow), cell(stone::GirdleNarrowMin)) << "column " << c;
         }

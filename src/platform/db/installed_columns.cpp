@@ -2,9 +2,9 @@
 // an earlier version made takes them when the program opens it for writing.
 
 #include "platform/db/connection.h"
+#include "platform/db/handle_pool.h"
 #include "platform/db/installed_tables.h"
 #include "platform/db/statement.h"
-#include "platform/db/handle_pool.h"
 #include "platform/file_stamp.h"
 
 #include <sqlite3.h>

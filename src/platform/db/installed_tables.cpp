@@ -99,7 +99,7 @@ std::vector<ColumnDeclaration> columnDeclarations(std::string_view create) {
             const char close = c == '[' ? ']' : c;
             std::size_t end = i + 1;
             while (end < create.size() && (create[end] != close || (close != ']' && end + 1 < create.size() &&
-                                                                     create[end + 1] == close && ++end)))
+                                                                    create[end + 1] == close && ++end)))
                 ++end;
             if (depth > 0) current.append(create.substr(i, end + 1 - i));
             i = end;
