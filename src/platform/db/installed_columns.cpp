@@ -22,9 +22,10 @@ std::string_view fileNameOf(std::string_view text) {
     return slash == std::string_view::npos ? text : text.substr(slash + 1);
 }
 
-// The columns the installation's tables declare and the file's tables of those names lack,
-// as triples of the file's table name, the column's name and its declaration. A table whose CREATE text
-// is the installation's own holds every column: only the others are looked into.
+// The columns the installation's tables declare after those the file's tables of those names
+// end with, as triples of the file's table name, the column's name and its declaration. A
+// table whose CREATE text is the installation's own holds every column: only the others are
+// looked into.
 std::vector<std::string> lackedColumns(sqlite3* handle, std::span<const InstalledTable> installed) {
     std::vector<std::pair<std::string, const InstalledTable*>> differing;
     {
@@ -45,13 +46,17 @@ std::vector<std::string> lackedColumns(sqlite3* handle, std::span<const Installe
         std::vector<std::string> has;
         detail::Statement info(handle, "PRAGMA table_info(" + quoteName(stored) + ")");
         while (info.step()) has.push_back(info.column(1).text());
-        for (const ColumnDeclaration& column : columnDeclarations(table->create)) {
-            bool found = false;
-            for (const std::string& name : has) found = found || detail::sameName(name, column.name);
-            if (found) continue;
+        // Only a table that holds the installation's first columns in its order is one a
+        // later version extended; one shaped otherwise (a grader's own choice of columns) is
+        // left as it stands.
+        const auto declared = columnDeclarations(table->create);
+        if (has.size() >= declared.size()) continue;
+        bool earlier = true;
+        for (std::size_t i = 0; earlier && i < has.size(); ++i) earlier = detail::sameName(has[i], declared[i].name);
+        for (std::size_t i = has.size(); earlier && i < declared.size(); ++i) {
             lacked.push_back(stored);
-            lacked.push_back(column.name);
-            lacked.push_back(column.declaration);
+            lacked.push_back(declared[i].name);
+            lacked.push_back(declared[i].declaration);
         }
     }
     return lacked;
