@@ -5,8 +5,13 @@
 #include "platform/db/handle_pool.h"
 #include "platform/db/installed_tables.h"
 #include "platform/db/statement.h"
+#include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -64,14 +69,48 @@ std::vector<std::string> lackedColumns(sqlite3* handle, std::span<const Installe
 
 }  // namespace
 
-void Connection::addInstalledColumns() {
+namespace {
+
+// The files looked at in this run, each with its schema as it was then: an opening of the same
+// file on another handle finds the same columns.
+struct LookedAt {
+    detail::FileId id;
+    std::uint32_t schemaCookie;
+    bool operator==(const LookedAt&) const = default;
+};
+
+struct LookedAtFiles {
+    std::mutex mutex;
+    std::vector<LookedAt> files;
+};
+
+LookedAtFiles& lookedAtFiles() {
+    static LookedAtFiles* files = new LookedAtFiles;  // never destroyed, as the pool
+    return *files;
+}
+
+}  // namespace
+
+void Connection::addInstalledColumns(std::uint32_t schemaCookie) {
     const auto installed = installedTableTexts(fileNameOf(text_));
     if (installed.empty()) return;
+    std::optional<LookedAt> file;
+    if (detail::FileId id{}; detail::fileIdOf(text_, id)) file = LookedAt{id, schemaCookie};
+    auto& looked = lookedAtFiles();
+    if (file) {
+        std::lock_guard lock(looked.mutex);
+        if (std::find(looked.files.begin(), looked.files.end(), *file) != looked.files.end()) return;
+    }
+    const auto lookedAt = [&] {
+        if (!file) return;
+        std::lock_guard lock(looked.mutex);
+        looked.files.push_back(*file);
+    };
     sqlite3* handle = session_->handle;
     // Looked into once while the schema stands: a handle the pool kept has looked already.
     const auto lacked =
         detail::schemaFact(handle, "lackedColumns", false, [&] { return lackedColumns(handle, installed); });
-    if (lacked.empty()) return;
+    if (lacked.empty()) return lookedAt();
     std::string failedAt;
     const auto run = [&](const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
     platform::forgetStamps();
@@ -85,7 +124,7 @@ void Connection::addInstalledColumns() {
     if (added && run("RELEASE installed_columns")) {
         session_->stamped = false;  // the file changed since its stamp
         session_->dataVersion = detail::dataVersion(handle);
-        return;
+        return;  // the schema changed: a later opening finds nothing lacked at its cookie
     }
     if (failedAt.empty()) failedAt = lacked[0] + "." + lacked[1];
     std::string why = detail::problemOf(handle);
