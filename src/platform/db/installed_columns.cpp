@@ -34,11 +34,17 @@ std::string_view fileNameOf(std::string_view text) {
 std::vector<std::string> lackedColumns(sqlite3* handle, std::span<const InstalledTable> installed) {
     std::vector<std::pair<std::string, const InstalledTable*>> differing;
     {
-        detail::Statement tables(handle, "SELECT name, sql FROM sqlite_schema WHERE type = 'table'");
-        while (tables.step()) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 1));
-            if (!name || !text) continue;
+        // The file's tables come in the order they were made, which for a file the
+        // installation made is the installation's: the table at the same place is tried first.
+        detail::Statement tables(handle, "SELECT sql, name FROM sqlite_schema WHERE type = 'table'");
+        for (std::size_t at = 0; tables.step(); ++at) {
+            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+            if (!sql) continue;
+            const std::string_view text(sql);
+            if (at < installed.size() && installed[at].create == text) continue;
+            const auto* named = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 1));
+            if (!named) continue;
+            const std::string_view name(named);
             for (const InstalledTable& table : installed) {
                 if (!detail::sameName(table.name, name)) continue;
                 if (table.create != text) differing.emplace_back(name, &table);
