@@ -300,8 +300,9 @@ constexpr int kGirdleMeasures[][3] = {
 };
 
 // After `moved` took its bound: each other value of its girdle measure that now lies on the
-// wrong side of it takes the same value (a minimum raised past the mean raises the mean).
-void keepMeasureInOrder(SuggestionWindow& window, const std::vector<std::string>& params, int moved) {
+// wrong side of it takes the same value (a minimum raised past the mean raises the mean),
+// written as the bound is kept ("1.00", not "1").
+void keepMeasureInOrder(SuggestionWindow& window, std::vector<std::string>& params, int moved) {
     for (const auto& measure : kGirdleMeasures) {
         const auto at = std::find(std::begin(measure), std::end(measure), moved);
         if (at == std::end(measure)) continue;
@@ -309,8 +310,11 @@ void keepMeasureInOrder(SuggestionWindow& window, const std::vector<std::string>
         const auto position = at - std::begin(measure);
         for (int i = 0; i < 3; ++i) {
             const double other = vb::Val(params.at(static_cast<size_t>(measure[i])));
-            if ((i < position && other > value) || (i > position && other < value))
+            if ((i < position && other > value) || (i > position && other < value)) {
                 window.SetAutoData(static_cast<int16_t>(measure[i]), value);
+                // In the girdle percentages' two decimals, as the derivation leaves the bound.
+                params.at(static_cast<size_t>(measure[i])) = vb::Format(value, "0.00");
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "grading/stone_state_kept.h"
 
 #include "common/recut_state.h"
+#include "common/result_panel.h"
+#include "engines/gia/gia_state.h"
 #include "grading/grading_dispatch.h"
 #include "input/main_window_link.h"
 #include "program.h"
@@ -22,6 +24,8 @@ StoneStateKept::StoneStateKept(Program& program)
       panel_(program.grading.panel),
       recutPanel_(program.recut.panel),
       giaRoundedMode_(program.grading.GiaRoundedMode),
+      facetWareGirdle_(program.gia.result.manualGirdleThickness),
+      facetWareTotalHeight_(program.gia.FacetWareTotalHeight),
       estimateShown_(mainwin::boxVisible(program, stone::EstimatedWeight)) {}
 
 void StoneStateKept::giveBackBut(const WindowChoices& choices) const {
@@ -35,6 +39,8 @@ void StoneStateKept::giveBackBut(const WindowChoices& choices) const {
     g.valueTaken = taken_;
     g.ChangedParamIndex = changed_;
     g.GiaRoundedMode = giaRoundedMode_;
+    program_.gia.result.manualGirdleThickness = facetWareGirdle_;
+    program_.gia.FacetWareTotalHeight = facetWareTotalHeight_;
     program_.input = input_;
 }
 
@@ -50,6 +56,11 @@ void StoneStateKept::putBack() const {
     shown_.putBackGraded([&] { vb::step([&] { FindClass(program_, -1); }); });
     program_.input.GradedParams = input_.GradedParams;
     vb::step([&] { ShowLabCaptions(program_); });
+    // The rows no grading writes (the FacetWare boxes) show what was kept, as the rest do.
+    for (int row = 0; row < panelRow::kCount; ++row) {
+        const auto r = static_cast<panelRow::Row>(row);
+        vb::step([&] { mainwin::setPanelRow(program_, r, program_.grading.panel[r]); });
+    }
 }
 
 }  // namespace facetrix

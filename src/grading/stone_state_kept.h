@@ -1,8 +1,9 @@
 // What a step that tries values of its own on the stone shown may change of it, kept to be
 // given back: the stone's input whole (its values and their copies, whether they are those
 // loaded, a recut's or a proposal, the boxes' texts, the weight factor), the value named last
-// and what the change procedures remember of it, the total depth they work with, the grader's
-// choices and the result panel. A typed value's trial gives everything back; a command that
+// and what the change procedures remember of it, the total depth they work with, the FacetWare
+// girdle and total height the manual entry left (the GIA grading reads the girdle), the
+// grader's choices and the result panel. A typed value's trial gives everything back; a command that
 // ends with no stone to show (a recut search that found nothing better, "G +" or a border
 // removal not kept) puts the stone back on the window, so that the next road grades, stores
 // and prints what it would have on a fresh start of the same stone.
@@ -31,7 +32,8 @@ public:
     // A command's end: the manual-entry box first (its click derives values from the stone it
     // finds), then the rest but the lock boxes (the recut commands give the grader's back
     // themselves), the boxes showing their texts with their units, the estimate box and the
-    // recut panel as they were; the stone graded again, the state last graded as it was kept,
+    // recut panel as they were; the stone graded again, every row of the result panel shown as
+    // it stands then, the state last graded as it was kept,
     // and the tabs written.
     void putBack() const;
     // The values and the boxes as they were kept.
@@ -52,6 +54,8 @@ private:
     const ResultPanel panel_;
     const RecutPanel recutPanel_;
     const int16_t giaRoundedMode_;
+    const std::string facetWareGirdle_;
+    const vb::Variant facetWareTotalHeight_;
     const bool estimateShown_;
 };
 

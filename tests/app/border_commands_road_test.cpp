@@ -5,17 +5,24 @@
 #include "app/frmgrading.h"
 #include "capturing_renderer.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
+#include "engines/gia/gia_state.h"
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/report_windows.h"
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "platform/db/connection.h"
 #include "reports/reports_state.h"
 #include "stone_variants.h"
 #include "support/main_window_load.h"
 #include "vb/number.h"
 
 #include <cctype>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -101,18 +108,102 @@ TEST(BorderRemovalRoad, AfterTheExtensiveCheckTakesOnlyTheValuesTheCheckMoved) {
 
 namespace {
 
+// What the grader sees and the records hold: every box with its unit, every row of the result
+// panel on its control and as kept, every laboratory tile, the GIA figures the next grading
+// reads, and the stored rows.
+struct Seen {
+    std::vector<std::string> boxes, panel, tiles;
+    ResultPanel kept;
+    std::string girdleThickness, facetWareHeight;
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> records;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(GradedHome& t) {
+    auto& w = t.window();
+    Seen s;
+    for (const auto& box : w.TeBox) s.boxes.push_back(box.Text());
+    for (const char* name : panelRow::kLabel) {
+        forms::Control* control = w.findControl(name);
+        if (auto* label = dynamic_cast<forms::Label*>(control))
+            s.panel.push_back(label->Caption());
+        else if (auto* button = dynamic_cast<forms::CommandButton*>(control))
+            s.panel.push_back(button->Caption());
+        else
+            s.panel.push_back(dynamic_cast<forms::TextBox&>(*control).Text());
+    }
+    for (int i = 0; i < 8; ++i) s.tiles.push_back(w.ScLabo[i].Caption());
+    s.kept = t.program.grading.panel;
+    s.girdleThickness = t.program.gia.result.manualGirdleThickness;
+    s.facetWareHeight = t.program.gia.FacetWareTotalHeight.toText();
+    for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_GIA", "YK08_AGS", "BorderLine", "BorderLine_Sym"})
+        s.records[table] = t.reportRows(std::string("Select * from ") + table);
+    return s;
+}
+
+}  // namespace
+
+// The removal refused after the extensive check (SAMPLE-001, a pavilion allowance, 40.6 typed
+// into the pavilion angle): the stone goes back whole, and with it every box, tile, panel row
+// and record. (The FacetWare girdle box kept the girdle the safe pavilion left, "3.00 %" for
+// "3.50 %", and GIA's next grading read it.)
+TEST(BorderRemovalRoad, ARefusedRemovalGivesEverythingBackAsItWas) {
+    GradedHome t("older_generation.txt");
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    allowances(t, "PAVILION", "0.2");
+    t.options({{"Borderline Checking", "1"}, {"Extensive Borderline Checking", "1"}, {"Table Border", "0"}});
+    t.road();
+    auto& w = t.window();
+    typeIntoBox(w, stone::PavilionAngle, "40.6");
+    ASSERT_TRUE(w.Remove_border.Visible());
+    const Seen before = seen(t);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.Remove_border.click(); });
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+        const Seen after = seen(t);
+        EXPECT_EQ(after.boxes, before.boxes);
+        EXPECT_EQ(after.panel, before.panel);
+        EXPECT_EQ(after.tiles, before.tiles);
+        EXPECT_TRUE(after.kept == before.kept);
+        EXPECT_EQ(after.girdleThickness, before.girdleThickness);
+        EXPECT_EQ(after.facetWareHeight, before.facetWareHeight);
+        EXPECT_EQ(after.records, before.records);
+    }
+}
+
+namespace {
+
 // The poor stone under GIA with a table allowance of 4 and the checking on, its road run and
 // its prints kept: its own run finds the table within its allowance of a GIA class border.
+// What is done to the program folder before the road, if anything.
 struct PoorStoneOnItsBorder : GradedHome {
     CapturingRenderer printer;
-    PoorStoneOnItsBorder() : GradedHome("poor_stone.txt") {
+    explicit PoorStoneOnItsBorder(const std::function<void(GradedHome&)>& beforeRoad = {})
+        : GradedHome("poor_stone.txt") {
         program.reports.renderer = &printer;
         setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
         setSetting("SOFTWARE\\Brillora\\Limits", "TABLE", "4");
         options({{"Borderline Checking", "1"}, {"Table Border", "1"}});
+        if (beforeRoad) beforeRoad(*this);
         road();
     }
 };
+
+// The reports file as the earlier version made it: its border-line table without the column
+// that names the stone checked.
+void earlierReportsFile(GradedHome& t) {
+    db::Connection con;
+    con.openForReading(t.home() / "Reports.mdb");
+    ASSERT_EQ(con.columnNames("BorderLine").back(), "CHECKED_STONE");
+    con.close();
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((t.home() / "Reports.mdb").c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, "ALTER TABLE BorderLine DROP COLUMN CHECKED_STONE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+}
 
 // The value of an options file's key, the key's letter case aside.
 std::string optionIn(const std::string& text, const std::string& key) {
@@ -135,16 +226,21 @@ void printBorderLineReport(GradedHome& t) {
     printShown(t);
 }
 
-}  // namespace
-
 // "Recut in [EX] Sym" on the poor stone, then "Extensive Border Check" in the border viewer:
 // the check looks at the stone shown, the proposal. Its marks stand in "BorderLine" as the
 // proposal's, its verdict in the recut record, and the border-line page prints that verdict
 // above them, naming the proposal; the actual record keeps the stone's own verdict. "RELOAD
 // ACTUAL DATA" gives the stone back with its own marks, and the page is the stone's again.
 // (The page printed the stone's "Cut: CUT-Degrades Border-Line" above the proposal's marks.)
-TEST(BorderViewerRoad, TheExtensiveCheckOfAProposalIsStoredAndPrintedAsTheProposals) {
-    PoorStoneOnItsBorder t;
+// On a reports file of the earlier version the road's opening gives the table the column, the
+// rest of the file as it was. (The check's row was written without it and the page failed.)
+void extensiveCheckOfAProposal(bool earlierFile) {
+    PoorStoneOnItsBorder t(earlierFile ? earlierReportsFile : std::function<void(GradedHome&)>{});
+    {
+        db::Connection con;
+        con.openForReading(t.home() / "Reports.mdb");
+        ASSERT_EQ(con.columnNames("BorderLine").back(), "CHECKED_STONE") << "as the road left the file";
+    }
     const auto& printer = t.printer;
     auto& w = t.window();
     const std::string own = w.Border_line.Caption();
@@ -173,6 +269,15 @@ TEST(BorderViewerRoad, TheExtensiveCheckOfAProposalIsStoredAndPrintedAsThePropos
     EXPECT_EQ(t.reportRow("BorderLine"), ownRow);
     printBorderLineReport(t);
     EXPECT_TRUE(printer.shows("Cut: " + own));
+}
+
+}  // namespace
+
+TEST(BorderViewerRoad, TheExtensiveCheckOfAProposalIsStoredAndPrintedAsTheProposals) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a reports file of the earlier version" : "the installed reports file");
+        extensiveCheckOfAProposal(earlier);
+    }
 }
 
 // The symmetry viewer's SAVE with the table's deviation given an allowance of 1, on the stone

@@ -206,3 +206,30 @@ TEST(GPlusRoad, ABezelMaximumMovedUnderItsMeanCarriesTheMeanAndMinimumAlong) {
     for (const char* c : {"ACT_GIRDLE_BEZEL_MIN_PC", "ACT_GIRDLE_BEZEL_PC", "ACT_GIRDLE_BEZEL_MAX_PC"})
         EXPECT_EQ(vb::Val(actual.at(c)), 4.5) << c;
 }
+
+// "Recut in [EX] Sym" on the thin girdle under AGS: the narrow minimum takes AGS's bound and
+// carries the mean with it, which is written as the bound is, in its box and the column (the
+// mean was written "1", the box showing "1 %" beside the minimum's "1.00 %").
+TEST(RecutRoad, AGirdleMeanCarriedByItsBoundIsWrittenAsTheBound) {
+    GradedHome t("older_generation.txt");
+    thinNarrowGirdle(t);
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "0");
+    t.road();
+    auto& w = t.window();
+    w.TbPic[0].Click();
+    w.recutGradeSymButtons[0].click();
+    const ParamArray& P = t.program.input.StoneParams;
+    ASSERT_EQ(vb::Val(P[stone::GirdleNarrow]), vb::Val(P[stone::GirdleNarrowMin]));
+    EXPECT_EQ(P[stone::GirdleNarrow], P[stone::GirdleNarrowMin]);
+    EXPECT_EQ(w.TeBox[stone::GirdleNarrow].Text(), w.TeBox[stone::GirdleNarrowMin].Text());
+    const auto& candidates = t.program.recut.RecutCandidates;
+    for (int c = 0; c < 4; ++c) {
+        if (t.program.recut.panel.cell(recutCell::at(recutCell::Weight, c)) == "-") continue;
+        const auto cell = [&](int i) {
+            return candidates.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(c));
+        };
+        if (vb::Val(cell(stone::GirdleNarrow)) == vb::Val(cell(stone::GirdleNarrowMin))) {
+            EXPECT_EQ(cell(stone::GirdleNarrow), cell(stone::GirdleNarrowMin)) << "column " << c;
+        }
+    }
+}

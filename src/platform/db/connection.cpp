@@ -32,17 +32,20 @@
 namespace facetrix::db {
 namespace {
 
-// The application id in the header of the handle's file, read without a statement; 0 where
-// it cannot be read.
-std::uint32_t applicationId(sqlite3* handle) {
+// A word of the header of the handle's file (the schema cookie at 40, the application id at
+// 68), read without a statement; 0 where it cannot be read.
+std::uint32_t headerWord(sqlite3* handle, int offset) {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return 0;
     unsigned char header[72];
     if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return 0;
-    return (std::uint32_t{header[68]} << 24) | (std::uint32_t{header[69]} << 16) | (std::uint32_t{header[70]} << 8) |
-           std::uint32_t{header[71]};
+    const unsigned char* at = header + offset;
+    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) |
+           std::uint32_t{at[3]};
 }
+
+std::uint32_t applicationId(sqlite3* handle) { return headerWord(handle, 68); }
 
 using detail::fail;
 
@@ -279,6 +282,9 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
         noteOpened(text_, session_);
+        // The batch's writes take the columns too, kept or dropped with them.
+        if (!forReading && installationDatabaseId(applicationId(session_->handle)))
+            addInstalledColumns(headerWord(session_->handle, 40));
         return;
     }
     session_->stamped = stamped;
@@ -315,8 +321,11 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
     noteOpened(text_, session_);
     // A database the program only reads is one of the grading's: one the installation made
     // that lacks a table of it is damaged, whichever step would have read that table, and
-    // none of it is read.
-    if (forReading) refuseWithoutInstalledTables(path);
+    // none of it is read. One it writes takes the columns a later version added to its tables.
+    if (forReading)
+        refuseWithoutInstalledTables(path);
+    else if (installationDatabaseId(applicationId(session_->handle)))
+        addInstalledColumns(headerWord(session_->handle, 40));
 }
 
 void Connection::refuseWithoutInstalledTables(const std::filesystem::path& path) {

@@ -119,6 +119,12 @@ private:
     // Closes the connection and fails when the database lacks a table the installation
     // makes in it (lackedTable), noting the file as damaged with the table named.
     void refuseWithoutInstalledTables(const std::filesystem::path& path);
+    // Adds to each table of a database the installation made every column the
+    // installation's table of that name declares and the file's lacks (a file an earlier
+    // version made), its data untouched; all of them or, failing, none: the connection then
+    // closes and fails, saying which column and why (installed_columns.cpp). Looked at once
+    // per file and schema (its cookie) in a run.
+    void addInstalledColumns(std::uint32_t schemaCookie);
     // The stamp read at the opening while nothing changed the file through the handle
     // since; else null.
     const FileStamp* unchangedStamp(sqlite3* handle) const;
